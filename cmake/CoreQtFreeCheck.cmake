@@ -1,0 +1,20 @@
+# The core is meant to build without Qt, so that it can be reused and tested on its own.
+# Fails configuration (and the matching CTest test) when a Qt header is included anywhere under src/core.
+function(tellura_check_core_is_qt_free core_dir)
+  file(GLOB_RECURSE core_files "${core_dir}/*.hpp" "${core_dir}/*.cpp" "${core_dir}/*.h" "${core_dir}/*.in")
+  set(offenders "")
+  foreach(file IN LISTS core_files)
+    file(STRINGS "${file}" qt_includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]Q[A-Za-z]")
+    if(qt_includes)
+      list(APPEND offenders "${file}")
+    endif()
+  endforeach()
+  if(offenders)
+    list(JOIN offenders "\n  " offender_text)
+    message(FATAL_ERROR "Qt headers are included under src/core:\n  ${offender_text}")
+  endif()
+endfunction()
+
+if(CMAKE_SCRIPT_MODE_FILE)
+  tellura_check_core_is_qt_free("${CORE_DIR}")
+endif()

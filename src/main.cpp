@@ -1,0 +1,5 @@
+// tellura-desktop: composition only; start-up lives in the app layer.
+int main()
+{
+    return 0;
+}
