@@ -7,7 +7,7 @@ build_project
 
 if [ -z "${TELLURA_BASE_URL:-}" ] && [ -x "$BUILD_DIR/tests/fake_service/tellura-fake-service" ]; then
   port_file="$(mktemp)"
-  "$BUILD_DIR/tests/fake_service/tellura-fake-service" --port 0 --demo >"$port_file" &
+  "$BUILD_DIR/tests/fake_service/tellura-fake-service" --port 0 >"$port_file" &
   fake_pid=$!
   trap 'kill "$fake_pid" 2>/dev/null || true; rm -f "$port_file"' EXIT
   for _ in $(seq 50); do
