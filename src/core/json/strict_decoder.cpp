@@ -56,181 +56,33 @@ public:
 
     bool null()
     {
-        if (skip_depth_ > 0) {
-            return true;
-        }
-        if (!frames_.empty() && frames_.back().type == FrameType::AnyJson) {
-            return add_json(Json(nullptr));
-        }
-        Slot slot;
-        if (!next_slot(slot)) {
-            return false;
-        }
-        if (slot.field == nullptr) {
-            return true;
-        }
-        const FieldDesc& f = *slot.field;
-        switch (f.kind) {
-        case Kind::Integer:
-            if (f.null_as_zero) {
-                *static_cast<std::int64_t*>(slot.address) = 0;
-                return true;
-            }
-            break;
-        case Kind::Number:
-            if (f.null_as_zero) {
-                *static_cast<double*>(slot.address) = 0.0;
-                return true;
-            }
-            break;
-        case Kind::AnyJson:
-            if (!f.optional) {
-                *static_cast<Json*>(slot.address) = nullptr;
-                return true;
-            }
-            break;
-        default:
-            break;
-        }
-        if (!f.optional) {
-            return fail_kind(f, "null");
-        }
-        reset_optional(f, slot.address);
-        return true;
+        return scalar([] { return Json(nullptr); },
+                      [this](const FieldDesc& f, void* at) { return put_null(f, at); });
     }
-
     bool boolean(bool value)
     {
-        if (skip_depth_ > 0) {
-            return true;
-        }
-        if (!frames_.empty() && frames_.back().type == FrameType::AnyJson) {
-            return add_json(Json(value));
-        }
-        Slot slot;
-        if (!next_slot(slot)) {
-            return false;
-        }
-        if (slot.field == nullptr) {
-            return true;
-        }
-        switch (slot.field->kind) {
-        case Kind::Boolean:
-            assign(*slot.field, slot.address, value);
-            return true;
-        case Kind::AnyJson:
-            assign(*slot.field, slot.address, Json(value));
-            return true;
-        default:
-            return fail_kind(*slot.field, "a boolean");
-        }
+        return scalar([value] { return Json(value); },
+                      [this, value](const FieldDesc& f, void* at) { return put_boolean(f, at, value); });
     }
-
     bool number_integer(std::int64_t value)
     {
-        if (skip_depth_ > 0) {
-            return true;
-        }
-        if (!frames_.empty() && frames_.back().type == FrameType::AnyJson) {
-            return add_json(Json(value));
-        }
-        Slot slot;
-        if (!next_slot(slot)) {
-            return false;
-        }
-        if (slot.field == nullptr) {
-            return true;
-        }
-        return put_integer(*slot.field, slot.address, value);
+        return scalar([value] { return Json(value); },
+                      [this, value](const FieldDesc& f, void* at) { return put_integer(f, at, value); });
     }
-
     bool number_unsigned(std::uint64_t value)
     {
-        if (skip_depth_ > 0) {
-            return true;
-        }
-        if (!frames_.empty() && frames_.back().type == FrameType::AnyJson) {
-            return add_json(Json(value));
-        }
-        Slot slot;
-        if (!next_slot(slot)) {
-            return false;
-        }
-        if (slot.field == nullptr) {
-            return true;
-        }
-        const FieldDesc& f = *slot.field;
-        if (value <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-            return put_integer(f, slot.address, static_cast<std::int64_t>(value));
-        }
-        switch (f.kind) {
-        case Kind::Number:
-            assign(f, slot.address, static_cast<double>(value));
-            return true;
-        case Kind::AnyJson:
-            assign(f, slot.address, Json(value));
-            return true;
-        case Kind::Integer:
-        case Kind::SmallInteger:
-            return fail_field(f, "is out of range");
-        default:
-            return fail_kind(f, "a number");
-        }
+        return scalar([value] { return Json(value); },
+                      [this, value](const FieldDesc& f, void* at) { return put_unsigned(f, at, value); });
     }
-
     bool number_float(double value, const std::string& /*text*/)
     {
-        if (skip_depth_ > 0) {
-            return true;
-        }
-        if (!frames_.empty() && frames_.back().type == FrameType::AnyJson) {
-            return add_json(Json(value));
-        }
-        Slot slot;
-        if (!next_slot(slot)) {
-            return false;
-        }
-        if (slot.field == nullptr) {
-            return true;
-        }
-        switch (slot.field->kind) {
-        case Kind::Number:
-            assign(*slot.field, slot.address, value);
-            return true;
-        case Kind::AnyJson:
-            assign(*slot.field, slot.address, Json(value));
-            return true;
-        default:
-            // Covers 12.0 and 1e1 for integer fields as well: only digits without fraction or exponent count.
-            return fail_kind(*slot.field, "a number with fraction or exponent");
-        }
+        return scalar([value] { return Json(value); },
+                      [this, value](const FieldDesc& f, void* at) { return put_float(f, at, value); });
     }
-
     bool string(std::string& value)
     {
-        if (skip_depth_ > 0) {
-            return true;
-        }
-        if (!frames_.empty() && frames_.back().type == FrameType::AnyJson) {
-            return add_json(Json(std::move(value)));
-        }
-        Slot slot;
-        if (!next_slot(slot)) {
-            return false;
-        }
-        if (slot.field == nullptr) {
-            return true;
-        }
-        switch (slot.field->kind) {
-        case Kind::Text:
-            assign(*slot.field, slot.address, std::move(value));
-            return true;
-        case Kind::AnyJson:
-            assign(*slot.field, slot.address, Json(std::move(value)));
-            return true;
-        default:
-            return fail_kind(*slot.field, "a string");
-        }
+        return scalar([&value] { return Json(std::move(value)); },
+                      [this, &value](const FieldDesc& f, void* at) { return put_string(f, at, value); });
     }
 
     bool binary(Json::binary_t& /*value*/) { return fail("binary values are not JSON"); }
@@ -286,6 +138,26 @@ public:
     }
 
 private:
+    // Routes one scalar value: skipped, added to a kept JSON value under construction, or handed with its
+    // field to `put` (which checks the kind and stores it).
+    template <typename MakeJson, typename Put> bool scalar(MakeJson&& make_json, Put&& put)
+    {
+        if (skip_depth_ > 0) {
+            return true;
+        }
+        if (!frames_.empty() && frames_.back().type == FrameType::AnyJson) {
+            return add_json(make_json());
+        }
+        Slot slot;
+        if (!next_slot(slot)) {
+            return false;
+        }
+        if (slot.field == nullptr) {
+            return true;
+        }
+        return put(*slot.field, slot.address);
+    }
+
     bool fail(std::string message)
     {
         if (error_.empty()) {
@@ -347,6 +219,51 @@ private:
         return true;
     }
 
+    bool put_null(const FieldDesc& f, void* address)
+    {
+        switch (f.kind) {
+        case Kind::Integer:
+            if (f.null_as_zero) {
+                *static_cast<std::int64_t*>(address) = 0;
+                return true;
+            }
+            break;
+        case Kind::Number:
+            if (f.null_as_zero) {
+                *static_cast<double*>(address) = 0.0;
+                return true;
+            }
+            break;
+        case Kind::AnyJson:
+            if (!f.optional) {
+                *static_cast<Json*>(address) = nullptr;
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+        if (!f.optional) {
+            return fail_kind(f, "null");
+        }
+        reset_optional(f, address);
+        return true;
+    }
+
+    bool put_boolean(const FieldDesc& f, void* address, bool value)
+    {
+        switch (f.kind) {
+        case Kind::Boolean:
+            assign(f, address, value);
+            return true;
+        case Kind::AnyJson:
+            assign(f, address, Json(value));
+            return true;
+        default:
+            return fail_kind(f, "a boolean");
+        }
+    }
+
     bool put_integer(const FieldDesc& f, void* address, std::int64_t value)
     {
         switch (f.kind) {
@@ -367,6 +284,55 @@ private:
             return true;
         default:
             return fail_kind(f, "a number");
+        }
+    }
+
+    bool put_unsigned(const FieldDesc& f, void* address, std::uint64_t value)
+    {
+        if (value <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+            return put_integer(f, address, static_cast<std::int64_t>(value));
+        }
+        switch (f.kind) {
+        case Kind::Number:
+            assign(f, address, static_cast<double>(value));
+            return true;
+        case Kind::AnyJson:
+            assign(f, address, Json(value));
+            return true;
+        case Kind::Integer:
+        case Kind::SmallInteger:
+            return fail_field(f, "is out of range");
+        default:
+            return fail_kind(f, "a number");
+        }
+    }
+
+    bool put_float(const FieldDesc& f, void* address, double value)
+    {
+        switch (f.kind) {
+        case Kind::Number:
+            assign(f, address, value);
+            return true;
+        case Kind::AnyJson:
+            assign(f, address, Json(value));
+            return true;
+        default:
+            // 12.0 and 1e1 land here too: an integer is written without fraction and exponent.
+            return fail_kind(f, "a number with fraction or exponent");
+        }
+    }
+
+    bool put_string(const FieldDesc& f, void* address, std::string& value)
+    {
+        switch (f.kind) {
+        case Kind::Text:
+            assign(f, address, std::move(value));
+            return true;
+        case Kind::AnyJson:
+            assign(f, address, Json(std::move(value)));
+            return true;
+        default:
+            return fail_kind(f, "a string");
         }
     }
 
