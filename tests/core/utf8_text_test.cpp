@@ -1,3 +1,4 @@
+#include "core/text/whitespace.hpp"
 #include "core/util/utf8_text.hpp"
 
 #include <gtest/gtest.h>
@@ -31,13 +32,13 @@ TEST(Utf8Text, TellsWellFormedFromMalformed)
 
 TEST(Utf8Text, TrimsUnicodeWhiteSpaceAtBothEndsOnly)
 {
-    EXPECT_EQ(utf8::trim_white_space(" de\n"), "de");
-    EXPECT_EQ(utf8::trim_white_space("\xE3\x80\x80zh\xC2\xA0"), "zh"); // ideographic space, no-break space
-    EXPECT_EQ(utf8::trim_white_space("\t a b \r\n"), "a b");
-    EXPECT_EQ(utf8::trim_white_space(" \n\t\xE2\x80\xA8 "), "");
-    EXPECT_EQ(utf8::trim_white_space(""), "");
-    EXPECT_EQ(utf8::trim_white_space("\xE2\x80\x8B"
-                                     "x"),
+    EXPECT_EQ(trim_unicode_white_space(" de\n"), "de");
+    EXPECT_EQ(trim_unicode_white_space("\xE3\x80\x80zh\xC2\xA0"), "zh"); // ideographic space, no-break space
+    EXPECT_EQ(trim_unicode_white_space("\t a b \r\n"), "a b");
+    EXPECT_EQ(trim_unicode_white_space(" \n\t\xE2\x80\xA8 "), "");
+    EXPECT_EQ(trim_unicode_white_space(""), "");
+    EXPECT_EQ(trim_unicode_white_space("\xE2\x80\x8B"
+                                       "x"),
               "\xE2\x80\x8B"
               "x"); // zero-width space is no white space
 }

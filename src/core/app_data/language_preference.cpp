@@ -3,6 +3,7 @@
 #include "core/app_data/data_dir.hpp"
 #include "core/platform/private_files.hpp"
 #include "core/util/file_read.hpp"
+#include "core/text/whitespace.hpp"
 #include "core/util/utf8_text.hpp"
 
 namespace tellura::app_data {
@@ -37,7 +38,7 @@ std::optional<std::int32_t> language_from_file_content(std::string_view bytes)
     if (!utf8::is_valid(bytes)) {
         return std::nullopt;
     }
-    const std::string_view code = utf8::trim_white_space(bytes);
+    const std::string_view code = trim_unicode_white_space(bytes);
     if (code.empty()) {
         return std::nullopt;
     }

@@ -1,51 +1,15 @@
 #include "core/text/whitespace.hpp"
 
+#include "core/util/utf8_text.hpp"
+
 #include <cstddef>
-#include <cstdint>
 
 namespace tellura {
 
 namespace {
 
-struct Decoded {
-    char32_t code_point;
-    std::size_t length; // 0 when the bytes at the position are not a valid sequence
-};
-
-Decoded decode_at(std::string_view text, std::size_t pos)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
-    const std::uint8_t lead = byte(pos);
-    if (lead < 0x80) {
-        return {lead, 1};
-    }
-    std::size_t length = 0;
-    char32_t cp = 0;
-    char32_t min = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, cp = lead & 0x1F, min = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, cp = lead & 0x0F, min = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, cp = lead & 0x07, min = 0x10000;
-    } else {
-        return {0, 0};
-    }
-    if (pos + length > text.size()) {
-        return {0, 0};
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        const std::uint8_t b = byte(pos + i);
-        if ((b & 0xC0) != 0x80) {
-            return {0, 0};
-        }
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        return {0, 0};
-    }
-    return {cp, length};
-}
+using utf8::decode_at;
+using Decoded = utf8::DecodedChar;
 
 // Length of the white-space character that starts at pos, or 0.
 std::size_t space_length_at(std::string_view text, std::size_t pos)

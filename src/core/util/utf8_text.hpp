@@ -1,13 +1,20 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace tellura::utf8 {
 
-// True when `bytes` is well-formed UTF-8: shortest forms only, no surrogates, nothing above U+10FFFF.
-bool is_valid(std::string_view bytes);
+// One decoded character; `length` is 0 when the bytes at the position are not a well-formed sequence
+// (overlong forms, surrogates and anything above U+10FFFF count as malformed).
+struct DecodedChar {
+    char32_t code_point = 0;
+    std::size_t length = 0;
+};
 
-// `text` without Unicode white space (the White_Space property) at either end. `text` must be valid UTF-8.
-std::string_view trim_white_space(std::string_view text);
+DecodedChar decode_at(std::string_view bytes, std::size_t pos);
+
+// True when `bytes` is well-formed UTF-8.
+bool is_valid(std::string_view bytes);
 
 } // namespace tellura::utf8
