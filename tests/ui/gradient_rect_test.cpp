@@ -75,11 +75,11 @@ TEST(GradientRect, RoundsItsCornersAndDrawsTheBorderInside)
     ASSERT_TRUE(scene.root() != nullptr) << scene.errors().toStdString();
     const QImage image = scene.render();
     // Outside the rounded corner the white window shows; on the straight edges the border starts at the edge.
-    EXPECT_EQ(image.pixel(1, 1), qRgb(255, 255, 255));
-    EXPECT_EQ(image.pixel(98, 58), qRgb(255, 255, 255));
-    EXPECT_LT(qGray(image.pixel(50, 1)), 30);
-    EXPECT_LT(qGray(image.pixel(1, 30)), 30);
-    EXPECT_GT(qGray(image.pixel(50, 5)), 100);
+    EXPECT_EQ(rgba_at(image, 1, 1), qRgb(255, 255, 255));
+    EXPECT_EQ(rgba_at(image, 98, 58), qRgb(255, 255, 255));
+    EXPECT_LT(qGray(rgba_at(image, 50, 1)), 30);
+    EXPECT_LT(qGray(rgba_at(image, 1, 30)), 30);
+    EXPECT_GT(qGray(rgba_at(image, 50, 5)), 100);
     // The default fill is the primary gradient, teal.
     const QColor fill = unpremultiplied(image, 50, 30);
     EXPECT_LT(fill.red(), 10);

@@ -30,8 +30,8 @@ TEST(TintedIcon, PaintsEveryCoveredPixelInTheTintAndLeavesTheRestTransparent)
 
     const QImage image = scene.render();
     int covered = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
             const QColor pixel = unpremultiplied(image, x, y);
             if (pixel.alpha() < 128) {
                 continue;
@@ -42,8 +42,8 @@ TEST(TintedIcon, PaintsEveryCoveredPixelInTheTintAndLeavesTheRestTransparent)
     }
     // The house covers a good part of its box, and its corners stay empty.
     EXPECT_GT(covered, 64 * 64 / 4);
-    EXPECT_EQ(qAlpha(image.pixel(0, 63)), 0);
-    EXPECT_EQ(qAlpha(image.pixel(63, 0)), 0);
+    EXPECT_EQ(qAlpha(rgba_at(image, 0, 63)), 0);
+    EXPECT_EQ(qAlpha(rgba_at(image, 63, 0)), 0);
 }
 
 TEST(TintedIcon, AcceptsTheClassFormAndRefusesPathsOutsideTheBundle)
@@ -102,16 +102,16 @@ TEST(ShadowRect, DrawsASoftEdgeOutsideTheRectangleShiftedByTheOffset)
     const QImage image = scene.render();
 
     // Below the bottom edge (y 110) the shadow reaches further than above the top edge (y 50).
-    const int below = qGray(image.pixel(100, 116));
-    const int above = qGray(image.pixel(100, 44));
+    const int below = qGray(rgba_at(image, 100, 116));
+    const int above = qGray(rgba_at(image, 100, 44));
     EXPECT_LT(below, 250);
     EXPECT_LT(below, above);
-    EXPECT_LT(qGray(image.pixel(44, 80)), 255);
-    EXPECT_LT(qGray(image.pixel(156, 80)), 255);
+    EXPECT_LT(qGray(rgba_at(image, 44, 80)), 255);
+    EXPECT_LT(qGray(rgba_at(image, 156, 80)), 255);
     // Inside the shape it is solid, and far from it nothing is drawn.
-    EXPECT_LT(qGray(image.pixel(100, 80)), 5);
-    EXPECT_EQ(image.pixel(5, 5), qRgb(255, 255, 255));
-    EXPECT_EQ(image.pixel(195, 195), qRgb(255, 255, 255));
+    EXPECT_LT(qGray(rgba_at(image, 100, 80)), 5);
+    EXPECT_EQ(rgba_at(image, 5, 5), qRgb(255, 255, 255));
+    EXPECT_EQ(rgba_at(image, 195, 195), qRgb(255, 255, 255));
 }
 
 TEST(ShadowMask, HalfCoverageAtTheEdgeAndNothingAtThePaddingBorder)
@@ -165,7 +165,7 @@ TEST(PictureItem, CircularClipLeavesTheCornersTransparentAndCoverCropsTheMiddle)
     const QImage image = scene.render();
 
     for (const QPoint corner : {QPoint(1, 1), QPoint(38, 1), QPoint(1, 38), QPoint(38, 38)}) {
-        EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << corner.x() << "," << corner.y();
+        EXPECT_EQ(qAlpha(rgba_at(image, corner.x(), corner.y())), 0) << corner.x() << "," << corner.y();
     }
     // Covering a square with a 3:1 picture keeps its middle third: red from edge to edge.
     for (const QPoint inside : {QPoint(20, 20), QPoint(2, 20), QPoint(37, 20)}) {
@@ -191,9 +191,9 @@ TEST(PictureItem, RoundedCornersAndContainFit)
     EXPECT_LE(max_channel_distance(unpremultiplied(image, 15, 45), Qt::green), 8);
     EXPECT_LE(max_channel_distance(unpremultiplied(image, 45, 45), Qt::red), 8);
     EXPECT_LE(max_channel_distance(unpremultiplied(image, 75, 45), Qt::blue), 8);
-    EXPECT_EQ(qAlpha(image.pixel(45, 10)), 0);
-    EXPECT_EQ(qAlpha(image.pixel(45, 80)), 0);
-    EXPECT_GT(qAlpha(image.pixel(1, 45)), 200);
+    EXPECT_EQ(qAlpha(rgba_at(image, 45, 10)), 0);
+    EXPECT_EQ(qAlpha(rgba_at(image, 45, 80)), 0);
+    EXPECT_GT(qAlpha(rgba_at(image, 1, 45)), 200);
 }
 
 TEST(PictureItem, NullImageDrawsNothing)
@@ -203,7 +203,7 @@ TEST(PictureItem, NullImageDrawsNothing)
                      Qt::transparent);
     ASSERT_TRUE(scene.root() != nullptr) << scene.errors().toStdString();
     const QImage image = scene.render();
-    EXPECT_EQ(qAlpha(image.pixel(10, 10)), 0);
+    EXPECT_EQ(qAlpha(rgba_at(image, 10, 10)), 0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QQuickItemGrabResult>
 #include <QTest>
+#include <algorithm>
 
 namespace tellura::ui::test {
 
@@ -47,7 +48,9 @@ QImage QuickScene::render()
     // Behaviours of the items (the glow eases over 140 ms) finish well within this.
     QTest::qWait(250);
     if (background_.alpha() == 255) {
-        return window_->grabWindow().convertToFormat(QImage::Format_ARGB32);
+        QImage image = window_->grabWindow().convertToFormat(QImage::Format_ARGB32);
+        image.setDevicePixelRatio(window_->effectiveDevicePixelRatio());
+        return image;
     }
     // The offscreen backing store has no alpha channel; an item grab renders into a transparent layer.
     const QSharedPointer<QQuickItemGrabResult> grab = root_->grabToImage();
@@ -57,7 +60,10 @@ QImage QuickScene::render()
     bool ready = false;
     QObject::connect(grab.data(), &QQuickItemGrabResult::ready, [&ready] { ready = true; });
     QTest::qWaitFor([&ready] { return ready; }, 5000);
-    return grab->image().convertToFormat(QImage::Format_ARGB32);
+    QImage image = grab->image().convertToFormat(QImage::Format_ARGB32);
+    // The grab is as many device pixels wide as the item; say so, for rgba_at.
+    image.setDevicePixelRatio(image.width() / root_->width());
+    return image;
 }
 
 QQuickItem* find_item(QQuickItem* root, const QString& object_name)
@@ -76,9 +82,17 @@ QQuickItem* find_item(QQuickItem* root, const QString& object_name)
     return root->findChild<QQuickItem*>(object_name);
 }
 
-QColor unpremultiplied(const QImage& image, int x, int y)
+QRgb rgba_at(const QImage& image, qreal x, qreal y)
 {
-    return QColor::fromRgba(image.pixel(x, y));
+    const qreal ratio = image.devicePixelRatio();
+    const int px = std::clamp(static_cast<int>((x + 0.5) * ratio), 0, image.width() - 1);
+    const int py = std::clamp(static_cast<int>((y + 0.5) * ratio), 0, image.height() - 1);
+    return image.pixel(px, py);
+}
+
+QColor unpremultiplied(const QImage& image, qreal x, qreal y)
+{
+    return QColor::fromRgba(rgba_at(image, x, y));
 }
 
 } // namespace tellura::ui::test

@@ -41,7 +41,11 @@ private:
     QColor background_;
 };
 
-// Channels of a pixel with its alpha taken out, so colours can be compared at any coverage.
-QColor unpremultiplied(const QImage& image, int x, int y);
+// The pixel under the logical point (x, y): the middle device pixel of it when the picture was rendered at a
+// device pixel ratio above 1 (run the tests with QT_SCALE_FACTOR=2 to check high-density drawing).
+QRgb rgba_at(const QImage& image, qreal x, qreal y);
+
+// Channels of that pixel with its alpha taken out, so colours can be compared at any coverage.
+QColor unpremultiplied(const QImage& image, qreal x, qreal y);
 
 } // namespace tellura::ui::test

@@ -136,7 +136,7 @@ TEST_F(WidgetSnapshots, EmptyStatePanelStates)
     ASSERT_NE(resting, nullptr);
     auto glow_below = [&image](const QQuickItem* b) {
         const QPoint p = b->mapToScene(QPointF(b->width() / 2, b->height() + 14)).toPoint();
-        return 255 - qGray(image.pixel(p));
+        return 255 - qGray(rgba_at(image, p.x(), p.y()));
     };
     EXPECT_GT(glow_below(button), glow_below(resting));
     // The button's face is the accent gradient: teal beside its label.
