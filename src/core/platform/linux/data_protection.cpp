@@ -1,0 +1,206 @@
+#include "core/platform/data_protection.hpp"
+
+#include "core/platform/linux/posix_files.hpp"
+#include "core/platform/private_files.hpp"
+#include "core/platform/random_bytes.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <fcntl.h>
+#include <memory>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <unistd.h>
+
+// Without the Windows user-bound protection, the data is sealed with AES-256-GCM under a random key kept in
+// an owner-only file beside the protected file. Layout of the protected bytes: nonce | ciphertext | tag.
+// The tag makes any changed byte, and any other key, fail to unprotect.
+namespace tellura::platform {
+namespace {
+
+constexpr std::size_t kKeySize = 32;
+constexpr std::size_t kNonceSize = 12;
+constexpr std::size_t kTagSize = 16;
+
+// Wipes the key when it goes out of scope.
+struct Key {
+    std::array<std::uint8_t, kKeySize> bytes{};
+    Key() = default;
+    Key(const Key& other) = default;
+    Key& operator=(const Key&) = default;
+    ~Key() { OPENSSL_cleanse(bytes.data(), bytes.size()); }
+};
+
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+std::filesystem::path key_file_for(const std::filesystem::path& stored_at)
+{
+    std::filesystem::path key = stored_at;
+    key.replace_extension(".key");
+    return key;
+}
+
+enum class KeyState { Present, Missing, Damaged };
+
+// Reads the key file; a file of the wrong length is damaged. Only a failure to read it is an error.
+Result<KeyState, std::string> read_key(const std::filesystem::path& file, Key& key)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) {
+            return KeyState::Missing;
+        }
+        return fail(posix::errno_text("open key file", file));
+    }
+    std::array<std::uint8_t, kKeySize + 1> buffer{};
+    std::size_t total = 0;
+    while (total < buffer.size()) {
+        const ssize_t got = ::read(fd, buffer.data() + total, buffer.size() - total);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            std::string text = posix::errno_text("read key file", file);
+            ::close(fd);
+            return fail(std::move(text));
+        }
+        if (got == 0) {
+            break;
+        }
+        total += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    std::copy_n(buffer.begin(), kKeySize, key.bytes.begin());
+    OPENSSL_cleanse(buffer.data(), buffer.size());
+    return total == kKeySize ? KeyState::Present : KeyState::Damaged;
+}
+
+// The key to protect with: the existing one, or a new one written into place. A missing key file is created
+// with link(), which never replaces a file, so two processes racing here end up using the same key.
+Result<Key, std::string> key_for_protecting(const std::filesystem::path& file)
+{
+    Key key;
+    auto state = read_key(file, key);
+    if (!state) {
+        return fail(state.error());
+    }
+    if (state.value() == KeyState::Present) {
+        return key;
+    }
+    if (file.has_parent_path()) {
+        if (auto made = create_private_directories(file.parent_path()); !made) {
+            return fail(made.error());
+        }
+    }
+    if (!fill_random_bytes(key.bytes)) {
+        return fail(std::string("no random bytes for a new key"));
+    }
+    auto temporary = posix::write_temporary_beside(
+        file, std::string_view(reinterpret_cast<const char*>(key.bytes.data()), key.bytes.size()));
+    if (!temporary) {
+        return fail(temporary.error());
+    }
+    const bool replace = state.value() == KeyState::Damaged;
+    const int placed =
+        replace ? ::rename(temporary->c_str(), file.c_str()) : ::link(temporary->c_str(), file.c_str());
+    const int place_error = errno;
+    ::unlink(temporary->c_str());
+    if (placed == 0) {
+        posix::sync_folder_of(file);
+        return key;
+    }
+    if (!replace && place_error == EEXIST) {
+        auto again = read_key(file, key);
+        if (again && again.value() == KeyState::Present) {
+            return key;
+        }
+    }
+    errno = place_error;
+    return fail(posix::errno_text("store key file", file));
+}
+
+std::string openssl_failure(std::string_view step)
+{
+    return "AES-256-GCM " + std::string(step) + " failed";
+}
+
+} // namespace
+
+Result<std::string, std::string> protect_data(std::string_view plain, const std::filesystem::path& stored_at)
+{
+    if (plain.size() > static_cast<std::size_t>(INT_MAX - 64)) {
+        return fail(std::string("data too large to protect"));
+    }
+    auto key = key_for_protecting(key_file_for(stored_at));
+    if (!key) {
+        return fail("session key unavailable: " + key.error());
+    }
+    std::string out(kNonceSize + plain.size() + kTagSize, '\0');
+    auto* nonce = reinterpret_cast<unsigned char*>(out.data());
+    auto* cipher_text = nonce + kNonceSize;
+    if (!fill_random_bytes(std::span(nonce, kNonceSize))) {
+        return fail(std::string("no random bytes for the nonce"));
+    }
+    CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    int length = 0;
+    int final_length = 0;
+    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) != 1 ||
+        EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, key->bytes.data(), nonce) != 1 ||
+        EVP_EncryptUpdate(ctx.get(), cipher_text, &length,
+                          reinterpret_cast<const unsigned char*>(plain.data()),
+                          static_cast<int>(plain.size())) != 1 ||
+        EVP_EncryptFinal_ex(ctx.get(), cipher_text + length, &final_length) != 1 ||
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, cipher_text + plain.size()) != 1) {
+        return fail(openssl_failure("encryption"));
+    }
+    return out;
+}
+
+Result<std::string, std::string> unprotect_data(std::string_view protected_bytes,
+                                                const std::filesystem::path& stored_at)
+{
+    if (protected_bytes.size() < kNonceSize + kTagSize ||
+        protected_bytes.size() > static_cast<std::size_t>(INT_MAX)) {
+        return fail(std::string("protected data has an impossible length"));
+    }
+    Key key;
+    const auto key_file = key_file_for(stored_at);
+    auto state = read_key(key_file, key);
+    if (!state) {
+        return fail("session key unavailable: " + state.error());
+    }
+    if (state.value() != KeyState::Present) {
+        return fail("session key unavailable: " + key_file.string() +
+                    (state.value() == KeyState::Missing ? " is missing" : " is damaged"));
+    }
+    const auto* nonce = reinterpret_cast<const unsigned char*>(protected_bytes.data());
+    const auto* cipher_text = nonce + kNonceSize;
+    const std::size_t text_size = protected_bytes.size() - kNonceSize - kTagSize;
+    // EVP_CTRL_GCM_SET_TAG takes a non-const pointer although it only reads the tag.
+    std::array<unsigned char, kTagSize> tag{};
+    std::copy_n(cipher_text + text_size, kTagSize, tag.begin());
+    std::string out(text_size, '\0');
+    auto* plain = reinterpret_cast<unsigned char*>(out.data());
+    CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    int length = 0;
+    int final_length = 0;
+    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) != 1 ||
+        EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, key.bytes.data(), nonce) != 1 ||
+        EVP_DecryptUpdate(ctx.get(), plain, &length, cipher_text, static_cast<int>(text_size)) != 1 ||
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag.data()) != 1) {
+        return fail(openssl_failure("decryption"));
+    }
+    if (EVP_DecryptFinal_ex(ctx.get(), plain + length, &final_length) != 1) {
+        OPENSSL_cleanse(out.data(), out.size());
+        return fail(std::string(
+            "AES-256-GCM authentication failed: the data was changed or sealed with another key"));
+    }
+    return out;
+}
+
+} // namespace tellura::platform

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/util/result.hpp"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace tellura::platform {
+
+// Creates `dir` and every missing ancestor; the folders created are readable by the current user only.
+Status<std::string> create_private_directories(const std::filesystem::path& dir);
+
+// Replaces the content of `file` with `bytes` so that a reader (or a crash) sees either the old or the new
+// content, never a mix: the bytes go to a temporary file in the same folder, are flushed to disk and the
+// temporary file is then renamed over `file`. The file is readable by the current user only.
+// The folder must exist.
+Status<std::string> write_file_atomically(const std::filesystem::path& file, std::string_view bytes);
+
+} // namespace tellura::platform

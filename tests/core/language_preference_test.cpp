@@ -1,0 +1,106 @@
+#include "core/app_data/data_dir.hpp"
+#include "core/app_data/language_preference.hpp"
+#include "core/platform/private_files.hpp"
+#include "core/support/scratch_folder.hpp"
+#include "core/util/file_read.hpp"
+
+#include <gtest/gtest.h>
+
+namespace tellura::app_data {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ScratchFolder;
+
+TEST(LanguagePreference, CodesOfTheIndexes)
+{
+    EXPECT_EQ(language_code(0), "nl");
+    EXPECT_EQ(language_code(1), "en");
+    EXPECT_EQ(language_code(2), "de");
+    EXPECT_EQ(language_code(3), "fr");
+    EXPECT_EQ(language_code(4), "zh");
+    EXPECT_EQ(language_code(5), "nl");
+    EXPECT_EQ(language_code(-1), "nl");
+}
+
+TEST(LanguagePreference, ReadsTheFileContent)
+{
+    struct Case {
+        std::string_view bytes;
+        std::optional<std::int32_t> expected;
+    };
+    const Case cases[] = {
+        {"en", 1},
+        {"de", 2},
+        {"fr", 3},
+        {"zh", 4},
+        {"nl", 0},
+        {" de\n", 2},
+        {"\xEF\xBB\xBF"
+         "de",
+         0}, // a byte-order mark is no white space: not an exact code
+        {"\xE3\x80\x80zh\r\n", 4},
+        {"DE", 0},
+        {"english", 0},
+        {"d e", 0},
+        {"", std::nullopt},
+        {" \n\t\r\n ", std::nullopt},
+        {"de\xFF", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(language_from_file_content(c.bytes), c.expected)
+            << testing::PrintToString(std::string(c.bytes));
+    }
+}
+
+TEST(LanguagePreference, LivesInTheProjectFolderOfTheRoamingFolder)
+{
+    ScratchFolder scratch;
+    test::ScopedUserFolders folders(scratch.path());
+    const fs::path data_dir = scratch.path() / "data" / "Tellura" / "Tellura" / "data";
+    auto dirs = project_directories();
+    ASSERT_TRUE(dirs.has_value());
+    EXPECT_EQ(dirs->data_dir, data_dir);
+    EXPECT_FALSE(fs::exists(data_dir)) << "finding the folder does not create it";
+    EXPECT_EQ(language_file_path(), data_dir / "lang.txt");
+    EXPECT_EQ(load_language_preference(), std::nullopt);
+
+    save_language(3);
+    EXPECT_EQ(read_whole_file(data_dir / "lang.txt").value(), "fr");
+    EXPECT_TRUE(test::private_to_owner(data_dir));
+    EXPECT_TRUE(test::private_to_owner(scratch.path() / "data" / "Tellura"));
+    EXPECT_TRUE(test::private_to_owner(data_dir / "lang.txt"));
+    EXPECT_EQ(load_language_preference(), 3);
+
+    save_language(0);
+    EXPECT_EQ(read_whole_file(data_dir / "lang.txt").value(), "nl");
+    EXPECT_EQ(load_language_preference(), 0);
+
+    ASSERT_TRUE(platform::write_file_atomically(data_dir / "lang.txt", "  \n").ok());
+    EXPECT_EQ(load_language_preference(), std::nullopt);
+}
+
+TEST(LanguagePreference, NeedsBothPerUserFolders)
+{
+    ScratchFolder scratch;
+    test::ScopedNoUserFolders none;
+    test::ScopedEnv roaming_only("XDG_DATA_HOME", (scratch.path() / "data").string());
+    EXPECT_EQ(project_directories(), std::nullopt);
+}
+
+TEST(LanguagePreference, WithoutADataFolderNothingIsReadOrWritten)
+{
+    ScratchFolder scratch;
+    test::ScopedNoUserFolders none;
+    test::ScopedWorkingDirectory cwd(scratch.path());
+    ASSERT_TRUE(platform::write_file_atomically(scratch.path() / "lang.txt", "de").ok());
+
+    EXPECT_EQ(language_file_path(), std::nullopt);
+    EXPECT_EQ(load_language_preference(), std::nullopt);
+    save_language(2);
+    EXPECT_EQ(read_whole_file(scratch.path() / "lang.txt").value(), "de");
+    EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()), 1);
+}
+
+} // namespace
+} // namespace tellura::app_data

@@ -1,0 +1,262 @@
+#include "core/auth/token_store.hpp"
+#include "core/platform/data_protection.hpp"
+#include "core/platform/private_files.hpp"
+#include "core/support/scratch_folder.hpp"
+#include "core/util/file_read.hpp"
+
+#include <gtest/gtest.h>
+#include <latch>
+#include <regex>
+#include <thread>
+
+namespace tellura::auth {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ScratchFolder;
+
+constexpr std::int64_t kExpiry = 1900000000000;
+
+class TokenStoreTest : public testing::Test {
+protected:
+    // The folder of the session file does not exist until the first save.
+    fs::path session_file() const { return scratch_.path() / "data" / "session.bin"; }
+
+    std::string file_bytes() const { return read_whole_file(session_file()).value(); }
+
+    // The JSON text inside the protected file.
+    std::string file_json() const
+    {
+        auto plain = platform::unprotect_data(file_bytes(), session_file());
+        EXPECT_TRUE(plain.ok());
+        return plain.ok() ? plain.value() : std::string();
+    }
+
+    std::shared_ptr<TokenStore> signed_in_store() const
+    {
+        auto store = TokenStore::load_from(session_file());
+        EXPECT_TRUE(store->set_tokens("acc-QWMPLRZXV", "ref-QWMPLRZXV", kExpiry, 42).ok());
+        return store;
+    }
+
+    ScratchFolder scratch_;
+};
+
+TEST_F(TokenStoreTest, RoundTripsThroughAPrivateProtectedFile)
+{
+    auto store = signed_in_store();
+    const std::string device = store->device_id();
+
+    auto again = TokenStore::load_from(session_file());
+    EXPECT_EQ(again->access_token(), "acc-QWMPLRZXV");
+    EXPECT_EQ(again->refresh_token(), "ref-QWMPLRZXV");
+    EXPECT_EQ(again->access_token_exp_ms(), kExpiry);
+    EXPECT_EQ(again->has_user(), std::make_pair(true, std::int64_t{42}));
+    EXPECT_EQ(again->device_id(), device);
+    EXPECT_TRUE(again->has_tokens());
+    EXPECT_EQ(again->session(), store->session());
+
+    const std::string bytes = file_bytes();
+    EXPECT_EQ(bytes.find("QWMPLRZXV"), std::string::npos);
+    EXPECT_EQ(bytes.find(device), std::string::npos);
+    EXPECT_TRUE(test::private_to_owner(session_file()));
+    EXPECT_TRUE(test::private_to_owner(session_file().parent_path()));
+    EXPECT_EQ(file_json(), R"({"access_token":"acc-QWMPLRZXV","refresh_token":"ref-QWMPLRZXV",)"
+                           R"("access_token_exp_ms":1900000000000,"user_id":42,"device_id":")" +
+                               device + R"("})");
+}
+
+TEST_F(TokenStoreTest, UnusableFilesLoadEmptyAndStayUntouched)
+{
+    signed_in_store();
+    const std::string good = file_bytes();
+    std::string damaged = good;
+    damaged[damaged.size() / 2] = static_cast<char>(damaged[damaged.size() / 2] ^ 0x20);
+    const auto sealed = [&](std::string_view json) {
+        return platform::protect_data(json, session_file()).value();
+    };
+    ScratchFolder elsewhere;
+    const std::string other_key = platform::protect_data("{}", elsewhere.path() / "session.bin").value();
+
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* context;
+    };
+    const Case cases[] = {
+        {"damaged byte", damaged, "decrypt session"},
+        {"another key", other_key, "decrypt session"},
+        {"not JSON", sealed("{\"access_token\":"), "parse session"},
+        {"key given twice", sealed(R"({"user_id":1,"user_id":2})"), "parse session"},
+        {"text of the wrong kind", sealed(R"({"access_token":5})"), "parse session"},
+        {"number of the wrong kind", sealed(R"({"user_id":4.0})"), "parse session"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(platform::write_file_atomically(session_file(), c.bytes).ok());
+        const auto written_at = fs::last_write_time(session_file());
+        const auto listing = std::distance(fs::directory_iterator(session_file().parent_path()), {});
+
+        auto store = TokenStore::load_from(session_file());
+        EXPECT_EQ(store->session(), SessionData{});
+        EXPECT_FALSE(store->has_tokens());
+        auto read = TokenStore::read_session_file(session_file());
+        ASSERT_FALSE(read.ok());
+        EXPECT_EQ(read.error().text(), c.context);
+        EXPECT_FALSE(read.error().cause.empty());
+
+        EXPECT_EQ(file_bytes(), c.bytes);
+        EXPECT_EQ(fs::last_write_time(session_file()), written_at);
+        EXPECT_EQ(std::distance(fs::directory_iterator(session_file().parent_path()), {}), listing);
+    }
+}
+
+TEST_F(TokenStoreTest, AMissingFileLoadsEmptyAndCreatesNothing)
+{
+    auto store = TokenStore::load_from(session_file());
+    EXPECT_EQ(store->session(), SessionData{});
+    EXPECT_EQ(TokenStore::read_session_file(session_file()).error().text(), "read session file");
+    EXPECT_TRUE(fs::is_empty(scratch_.path()));
+}
+
+TEST_F(TokenStoreTest, KeysAndValuesThatMayBeMissingOrNull)
+{
+    ASSERT_TRUE(platform::create_private_directories(session_file().parent_path()).ok());
+    const std::string json = R"({"access_token":"a","refresh_token":null,"extra":[1,{"x":2}]})";
+    ASSERT_TRUE(
+        platform::write_file_atomically(session_file(), platform::protect_data(json, session_file()).value())
+            .ok());
+    auto store = TokenStore::load_from(session_file());
+    EXPECT_EQ(store->access_token(), "a");
+    EXPECT_EQ(store->refresh_token(), std::nullopt);
+    EXPECT_EQ(store->access_token_exp_ms(), 0);
+    EXPECT_EQ(store->session().device_id, std::nullopt);
+    EXPECT_FALSE(store->has_tokens());
+
+    // The first device id is saved at once.
+    const std::string device = store->device_id();
+    EXPECT_EQ(TokenStore::load_from(session_file())->session().device_id, device);
+}
+
+TEST_F(TokenStoreTest, ClearKeepsTheDeviceIdAndWritesNulls)
+{
+    auto store = signed_in_store();
+    const std::string device = store->device_id();
+    ASSERT_TRUE(store->clear().ok());
+    EXPECT_FALSE(store->has_tokens());
+    EXPECT_EQ(store->device_id(), device);
+    EXPECT_EQ(file_json(), R"({"access_token":null,"refresh_token":null,"access_token_exp_ms":0,"user_id":0,)"
+                           R"("device_id":")" +
+                               device + R"("})");
+}
+
+TEST_F(TokenStoreTest, SignedInNeedsTwoNonEmptyTokensAndAPositiveUser)
+{
+    auto store = TokenStore::load_from(session_file());
+    ASSERT_TRUE(store->set_tokens("a", "", 0, 0).ok());
+    EXPECT_FALSE(store->has_tokens());
+    EXPECT_EQ(store->has_user(), std::make_pair(false, std::int64_t{0}));
+    ASSERT_TRUE(store->set_tokens("", "r", 0, -3).ok());
+    EXPECT_FALSE(store->has_tokens());
+    EXPECT_EQ(store->has_user(), std::make_pair(false, std::int64_t{-3}));
+    ASSERT_TRUE(store->set_tokens("a", "r", 0, 1).ok());
+    EXPECT_TRUE(store->has_tokens());
+    EXPECT_TRUE(store->has_user().first);
+}
+
+TEST_F(TokenStoreTest, DeviceIdIsAVersion4Uuid)
+{
+    auto store = TokenStore::load_from(session_file());
+    const std::string device = store->device_id();
+    EXPECT_TRUE(std::regex_match(
+        device, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
+        << device;
+    EXPECT_NE(TokenStore::load_from(scratch_.path() / "other" / "session.bin")->device_id(), device);
+}
+
+TEST_F(TokenStoreTest, TwoThreadsAskingForTheDeviceIdGetOneId)
+{
+    for (int round = 0; round < 50; ++round) {
+        const fs::path file = scratch_.path() / std::to_string(round) / "session.bin";
+        auto store = TokenStore::load_from(file);
+        std::latch start(2);
+        std::string first, second;
+        std::thread a([&] { start.arrive_and_wait(), first = store->device_id(); });
+        std::thread b([&] { start.arrive_and_wait(), second = store->device_id(); });
+        a.join();
+        b.join();
+        ASSERT_EQ(first, second) << "round " << round;
+        ASSERT_EQ(TokenStore::load_from(file)->session().device_id, first) << "round " << round;
+    }
+}
+
+TEST_F(TokenStoreTest, RacingSavesNeverLeaveAnOlderRecordOnDisk)
+{
+    auto store = signed_in_store();
+    for (int round = 0; round < 200; ++round) {
+        ASSERT_TRUE(store->set_tokens("acc", "ref", kExpiry, 42).ok());
+        std::latch start(2);
+        std::thread refresh([&] {
+            start.arrive_and_wait();
+            store->set_access_token("acc-new", kExpiry + 1);
+            store->set_refresh_token("ref-new");
+        });
+        std::thread sign_out([&] {
+            start.arrive_and_wait();
+            (void)store->clear();
+        });
+        refresh.join();
+        sign_out.join();
+        ASSERT_EQ(TokenStore::load_from(session_file())->session(), store->session()) << "round " << round;
+    }
+}
+
+TEST_F(TokenStoreTest, AFailedSaveKeepsTheNewValuesInMemory)
+{
+    fs::create_directories(session_file()); // a folder where the file should be
+    auto store = TokenStore::load_from(session_file());
+    auto saved = store->set_tokens("a", "r", 1, 2);
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.error().text(), "write session file");
+    EXPECT_NE(saved.error().describe(), "write session file") << "the cause stays attached";
+    EXPECT_EQ(store->access_token(), "a");
+    EXPECT_TRUE(store->has_tokens());
+}
+
+TEST_F(TokenStoreTest, LivesInTheDataFolderOrElseTheWorkingDirectory)
+{
+    {
+        test::ScopedUserFolders folders(scratch_.path() / "user");
+        const fs::path expected =
+            scratch_.path() / "user" / "data" / "Tellura" / "Tellura" / "data" / "session.bin";
+        EXPECT_EQ(TokenStore::default_session_path(), expected);
+        auto store = TokenStore::load();
+        EXPECT_EQ(store->path(), expected);
+        ASSERT_TRUE(store->set_tokens("a", "r", 1, 2).ok());
+        EXPECT_TRUE(fs::exists(expected));
+    }
+    {
+        test::ScopedNoUserFolders none;
+        const fs::path cwd = scratch_.path() / "cwd";
+        fs::create_directory(cwd);
+        test::ScopedWorkingDirectory in(cwd);
+        auto store = TokenStore::load();
+        EXPECT_EQ(store->path(), fs::path("session.bin"));
+        ASSERT_TRUE(store->set_tokens("a", "r", 1, 2).ok());
+        EXPECT_TRUE(fs::exists(cwd / "session.bin"));
+        EXPECT_EQ(TokenStore::load()->access_token(), "a");
+    }
+}
+
+TEST(NowMs, IsTheSystemClockInMilliseconds)
+{
+    const auto before = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+    const std::int64_t now = now_ms();
+    EXPECT_GE(now, before);
+    EXPECT_LT(now - before, 60'000);
+}
+
+} // namespace
+} // namespace tellura::auth
