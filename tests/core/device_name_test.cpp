@@ -31,7 +31,7 @@ TEST(DeviceName, CutsTheWholeTextToSixtyFourCodePoints)
 {
     // 46 characters keep the whole 18-character suffix; 50 keep its first 14.
     EXPECT_EQ(device_name_for(std::string(46, 'x')), std::string(46, 'x') + " (Tellura Desktop)");
-    EXPECT_EQ(device_name_for(std::string(50, 'x')), std::string(50, 'x') + " (Tellura Des");
+    EXPECT_EQ(device_name_for(std::string(50, 'x')), std::string(50, 'x') + " (Tellura Desk");
 
     // Two-byte and four-byte letters: counted as one each and never split.
     std::string wide;

@@ -15,35 +15,16 @@ TEST(ReceiptPicturePath, AcceptsThePathsTheServiceHandsOut)
 
 TEST(ReceiptPicturePath, RefusesWhatCouldLeaveTheFolderOrChangeTheRequest)
 {
-    for (const std::string_view path : {
-             "",
-             "..",
-             "../userDetails",
-             "a/../../x",
-             "a/..",
-             "%2e%2e/x",
-             "a/%2E%2e",
-             "..%2fx",
-             "a?b",
-             "a#b",
-             "a\\b",
-             "..\\x",
-             "a%5c..",
-             "a b",
-             "a\tb",
-             "a\nb",
-             "a%0Ab",
-             "a%20b",
-             std::string_view("a\0b", 3),
-             "a\x7f",
-             "a\xC2\x85",
-             "a\xC2\xA0",
-             "a\xE2\x80\x83",
-             "a\xE3\x80\x80",
-             "\xFF\xFE",
-             "a%3fb",
-             "a%23b",
-         }) {
+    using namespace std::string_view_literals;
+    const std::string_view refused[] = {
+        ""sv,        "..",        "../userDetails", "a/../../x",     "a/..",
+        "%2e%2e/x",  "a/%2E%2e",  "..%2fx",         "a?b",           "a#b",
+        "a\\b",      "..\\x",     "a%5c..",         "a b",           "a\tb",
+        "a\nb",      "a%0Ab",     "a%20b",          "a\0b"sv,        "a\x7f",
+        "a\xC2\x85", "a\xC2\xA0", "a\xE2\x80\x83",  "a\xE3\x80\x80", "\xFF\xFE",
+        "a%3fb",     "a%23b",
+    };
+    for (const std::string_view path : refused) {
         EXPECT_FALSE(is_safe_receipt_picture_path(path)) << path;
     }
 }
