@@ -118,6 +118,34 @@ std::string quoted_text(std::string_view text)
     return out;
 }
 
+std::string api_error_form(const api::ApiErrorKind& error)
+{
+    if (const auto* network = error.as_network()) {
+        return "Network(" + quoted_text(network->description) + ")";
+    }
+    if (const auto* decode = error.as_decode()) {
+        return "Decode(" + quoted_text(decode->description) + ")";
+    }
+    if (const auto* server = error.as_server()) {
+        return "Server { status: " + integer_text(server->status) +
+               ", message: " + quoted_text(server->message) + " }";
+    }
+    return "Unauthorized";
+}
+
+std::string login_outcome_form(const auth::LoginOutcome& outcome)
+{
+    switch (outcome.kind) {
+    case auth::LoginOutcome::Kind::Success:
+        return "Success";
+    case auth::LoginOutcome::Kind::NeedsTwoFactor:
+        return "NeedsTwoFactor";
+    case auth::LoginOutcome::Kind::Failure:
+        break;
+    }
+    return "Failure(" + quoted_text(outcome.message) + ")";
+}
+
 std::string optional_index_form(std::optional<std::int32_t> index)
 {
     if (!index) {

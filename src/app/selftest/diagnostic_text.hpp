@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/api/api_error.hpp"
+#include "core/auth/auth_state.hpp"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -14,6 +17,13 @@ namespace tellura::selftest {
 // character written as an escape (\" \\ \t \r \n \0, any other control character as \u{hex}). A byte
 // that is not part of well-formed UTF-8 is shown as U+FFFD.
 std::string quoted_text(std::string_view text);
+
+// The variant's name; Network and Decode add their detail (Network("...")), Server its fields
+// (Server { status: 404, message: "HTTP 404" }).
+std::string api_error_form(const api::ApiErrorKind& error);
+
+// "Success", "NeedsTwoFactor" or Failure("...").
+std::string login_outcome_form(const auth::LoginOutcome& outcome);
 
 // "Some(2)" or "None".
 std::string optional_index_form(std::optional<std::int32_t> index);

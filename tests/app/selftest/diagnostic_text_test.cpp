@@ -27,6 +27,24 @@ TEST(DiagnosticText, QuotesAndEscapesOnlyQuotesBackslashesAndControlCharacters)
     }
 }
 
+TEST(DiagnosticText, ErrorsAndSignInOutcomesShowTheirVariantAndDetail)
+{
+    using api::ApiErrorKind;
+    EXPECT_EQ(api_error_form(ApiErrorKind::network("Could not resolve host: x")),
+              "Network(\"Could not resolve host: x\")");
+    EXPECT_EQ(api_error_form(ApiErrorKind::decode("missing key \"id\"")),
+              "Decode(\"missing key \\\"id\\\"\")");
+    EXPECT_EQ(api_error_form(ApiErrorKind::server(404, "HTTP 404")),
+              "Server { status: 404, message: \"HTTP 404\" }");
+    EXPECT_EQ(api_error_form(ApiErrorKind::unauthorized()), "Unauthorized");
+
+    using auth::LoginOutcome;
+    EXPECT_EQ(login_outcome_form(LoginOutcome::success()), "Success");
+    EXPECT_EQ(login_outcome_form(LoginOutcome::needs_two_factor()), "NeedsTwoFactor");
+    EXPECT_EQ(login_outcome_form(LoginOutcome::failure("Onjuiste \"gegevens\"\n")),
+              "Failure(\"Onjuiste \\\"gegevens\\\"\\n\")");
+}
+
 TEST(DiagnosticText, OptionalIndexAndTwoDecimals)
 {
     EXPECT_EQ(optional_index_form(std::nullopt), "None");
