@@ -2,6 +2,7 @@
 
 #include "core/platform/environment.hpp"
 
+#include <QString>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>

@@ -61,7 +61,6 @@ Item {
         Loader {
             objectName: "message_slot"
             width: 352
-            height: item ? item.implicitHeight : 0
             active: screen.message !== ""
             visible: active
             sourceComponent: FormMessage {}
