@@ -1,44 +1,84 @@
-// tellura-desktop: composition only; start-up lives in the app layer.
-#include "app/selftest/selftest.hpp"
-#include "app/window/main_window.hpp"
-#include "app/window/window_look.hpp"
+// tellura-desktop: the composition of the program. Every step lives in the app layer; this file only puts
+// them in their order.
+#include "app/startup/application.hpp"
+#include "app/startup/command_line.hpp"
+#include "app/startup/display_check.hpp"
+#include "app/startup/logging.hpp"
+#include "app/startup/self_test_dispatch.hpp"
+#include "app/startup/startup_failure.hpp"
+#include "app/tasks/task_runner.hpp"
+#include "core/net/abort.hpp"
 
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QQuickStyle>
-#include <QQuickWindow>
 #include <QtPlugin>
 #include <QtQml/qqmlextensionplugin.h>
-#include <spdlog/sinks/stdout_color_sinks.h>
-#include <spdlog/spdlog.h>
-#include <string>
-#include <vector>
+#include <memory>
+#include <optional>
+#include <system_error>
 
 Q_IMPORT_QML_PLUGIN(TelluraAppPlugin)
 Q_IMPORT_QML_PLUGIN(TelluraPlugin)
 
+namespace {
+
+// The worker pool on which every request runs; its threads may fail to start.
+std::unique_ptr<tellura::app::TaskRunner> make_worker_pool(std::string& failure)
+{
+    try {
+        auto runner = std::make_unique<tellura::app::TaskRunner>();
+        runner->set_abort_hook(tellura::net::abort_all_transfers);
+        return runner;
+    } catch (const std::system_error& error) {
+        failure = std::string("cannot start the worker threads: ") + error.what();
+        return nullptr;
+    }
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
-    // Standard output carries the self-tests' result lines; the log goes to standard error.
-    spdlog::set_default_logger(spdlog::stderr_color_mt("tellura"));
+    using namespace tellura::app;
 
-    const std::vector<std::string> arguments(argv, argv + argc);
-    if (const auto status = tellura::selftest::run_selftest_if_requested(arguments)) {
-        return *status;
+    configure_logger();
+
+    std::string failure;
+    std::unique_ptr<TaskRunner> runner = make_worker_pool(failure);
+    if (!runner)
+        return report_startup_failure(failure);
+
+    const CommandLine command_line(argc, argv);
+
+    if (const auto self_test = requested_self_test(command_line)) {
+        SelfTestEnvironment environment{*runner, argc, argv};
+        return run_self_test(*self_test, environment);
     }
 
-    QGuiApplication app(argc, argv);
+    // Without a window system Qt would abort; say instead what is missing.
+    if (auto display = check_display_available(argc, argv); !display)
+        return report_startup_failure(display.error());
+    std::optional<QGuiApplication> gui;
+    {
+        const FatalMessageGuard guard;
+        gui.emplace(argc, argv);
+    }
     QQuickStyle::setStyle(QStringLiteral("Basic"));
-    tellura::app::apply_window_look();
 
-    tellura::app::MainWindow window{nullptr};
-    QQmlApplicationEngine engine;
-    window.expose_to(engine);
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tellura/Main.qml")));
-    auto* root =
-        engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
-    if (!root)
-        return 1;
-    root->show();
-    return QGuiApplication::exec();
+    auto application =
+        Application::start(command_line, *runner, QUrl(QStringLiteral("qrc:/qt/qml/Tellura/Main.qml")));
+    if (!application)
+        return report_startup_failure(application.error());
+
+    if (auto shown = application.value()->show(); !shown)
+        return report_startup_failure(shown.error());
+    const int loop_status = QGuiApplication::exec();
+    application.value()->hide();
+
+    // Requests still running are abandoned; their results never reach a window.
+    runner->shutdown();
+    application.value().reset();
+    if (loop_status != 0)
+        return report_startup_failure("the event loop ended with status " + std::to_string(loop_status));
+    return 0;
 }

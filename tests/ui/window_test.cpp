@@ -31,6 +31,8 @@ TEST_F(WindowFixture, OpensAt1200By800WithItsFixedSettings)
 
 TEST_F(WindowFixture, DrawsTheBackgroundGradientWhereNoScreenCoversIt)
 {
+    // A value that names no screen leaves the window's own background uncovered.
+    main_window.session()->set_screen(QStringLiteral("none"));
     QQuickWindow* window = load_window();
     ASSERT_TRUE(window);
     window->show();

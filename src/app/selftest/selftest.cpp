@@ -1,49 +1,17 @@
 #include "app/selftest/selftest.hpp"
 
+#include "app/selftest/console.hpp"
 #include "app/selftest/modes.hpp"
+#include "app/startup/display_check.hpp"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QtGlobal>
-#include <algorithm>
 #include <memory>
 #include <spdlog/spdlog.h>
-#include <vector>
 
 namespace tellura::selftest {
 namespace {
-
-// The Qt application object a self-test runs under when start-up has not made one: a plain core
-// application, except for the translation test, which creates windows.
-class ApplicationHolder {
-public:
-    ApplicationHolder(const std::vector<std::string>& arguments, bool needs_gui)
-    {
-        if (QCoreApplication::instance() != nullptr) {
-            return;
-        }
-        storage_ = arguments;
-        if (storage_.empty()) {
-            storage_.emplace_back("tellura-desktop");
-        }
-        for (std::string& argument : storage_) {
-            argv_.push_back(argument.data());
-        }
-        argv_.push_back(nullptr);
-        argc_ = static_cast<int>(storage_.size());
-        if (needs_gui) {
-            app_ = std::make_unique<QGuiApplication>(argc_, argv_.data());
-        } else {
-            app_ = std::make_unique<QCoreApplication>(argc_, argv_.data());
-        }
-    }
-
-private:
-    std::vector<std::string> storage_;
-    std::vector<char*> argv_;
-    int argc_ = 0;
-    std::unique_ptr<QCoreApplication> app_;
-};
 
 // A self-test's standard error is part of its result (one line before status 1), so the complaints of Qt's
 // own code (a picture decoder about bytes that are no picture, a missing runtime folder) go to the log at
@@ -73,29 +41,6 @@ private:
     QtMessageHandler previous_;
 };
 
-} // namespace
-
-std::optional<Mode> requested_mode(const std::vector<std::string>& arguments)
-{
-    for (const Flag& flag : kFlags) {
-        if (std::find(arguments.begin(), arguments.end(), flag.text) != arguments.end()) {
-            return flag.mode;
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<int> run_selftest_if_requested(const std::vector<std::string>& arguments)
-{
-    const std::optional<Mode> mode = requested_mode(arguments);
-    if (!mode) {
-        return std::nullopt;
-    }
-    const QtMessagesToLog qt_messages;
-    ApplicationHolder application(arguments, *mode == Mode::I18n);
-    return run_mode(*mode);
-}
-
 int run_mode(Mode mode)
 {
     switch (mode) {
@@ -117,14 +62,36 @@ int run_mode(Mode mode)
         return run_inzicht_selftest();
     case Mode::Savings:
         return run_savings_selftest();
-    case Mode::Lists:
-        return run_lists_selftest();
     case Mode::I18n:
         return run_i18n_selftest();
     case Mode::LanguagePreference:
         return run_language_preference_selftest();
     }
     return 1;
+}
+
+} // namespace
+
+int run_selftest(Mode mode, int& argc, char** argv)
+{
+    const QtMessagesToLog qt_messages;
+    std::unique_ptr<QCoreApplication> application;
+    const bool needs_gui = mode == Mode::I18n;
+    if (QCoreApplication::instance() == nullptr) {
+        if (needs_gui) {
+            // Qt would abort without a window system; the test ends like a start-up that has none.
+            if (auto display = app::check_display_available(argc, argv); !display) {
+                return creation_failure(display.error());
+            }
+            const app::FatalMessageGuard guard;
+            application = std::make_unique<QGuiApplication>(argc, argv);
+        } else {
+            application = std::make_unique<QCoreApplication>(argc, argv);
+        }
+    } else if (needs_gui && qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+        return creation_failure("windows need the GUI application, and a core application exists already");
+    }
+    return run_mode(mode);
 }
 
 } // namespace tellura::selftest

@@ -21,6 +21,9 @@ public:
 
     int count() const { return rowCount(); }
 
+    // Empties the list whatever its row type (sign-out puts every list back to empty this way).
+    virtual void clear_rows() = 0;
+
 signals:
     void count_changed();
 };
@@ -35,6 +38,8 @@ public:
     using RowListModel::RowListModel;
 
     const QList<Row>& rows() const { return rows_; }
+
+    void clear_rows() override { set_rows({}); }
 
     void set_rows(QList<Row> rows)
     {

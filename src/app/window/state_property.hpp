@@ -8,13 +8,14 @@
 //
 // TELLURA_STATE: written only by the application core; read-only for QML.
 // TELLURA_EDITABLE_STATE: written by the screens too (form fields, filters, navigation, dialog flags).
-// The trailing arguments construct the default value.
+// The trailing arguments construct the default value. Every property can be put back to it from C++ through
+// QMetaProperty::reset (sign-out does that); QML cannot reset a property it cannot write.
 #define TELLURA_STATE(Type, name, ...)                                                                       \
-    Q_PROPERTY(Type name READ name NOTIFY name##_changed FINAL)                                              \
+    Q_PROPERTY(Type name READ name RESET reset_##name NOTIFY name##_changed FINAL)                           \
     TELLURA_STATE_MEMBERS(Type, name, __VA_ARGS__)
 
 #define TELLURA_EDITABLE_STATE(Type, name, ...)                                                              \
-    Q_PROPERTY(Type name READ name WRITE set_##name NOTIFY name##_changed FINAL)                             \
+    Q_PROPERTY(Type name READ name WRITE set_##name RESET reset_##name NOTIFY name##_changed FINAL)          \
     TELLURA_STATE_MEMBERS(Type, name, __VA_ARGS__)
 
 #define TELLURA_STATE_MEMBERS(Type, name, ...)                                                               \
@@ -29,6 +30,10 @@ public:                                                                         
             return;                                                                                          \
         name##_ = value;                                                                                     \
         emit name##_changed();                                                                               \
+    }                                                                                                        \
+    void reset_##name()                                                                                      \
+    {                                                                                                        \
+        set_##name(Type(__VA_ARGS__));                                                                       \
     }                                                                                                        \
     Q_SIGNAL void name##_changed();                                                                          \
                                                                                                              \

@@ -1,6 +1,134 @@
 import QtQuick
+import Tellura
+import Tellura.App
 
-// The sign-in screen. Still an empty frame.
+// The sign-in screen: user name or e-mail and password on a centred card. It checks nothing itself; the
+// core's handler of request_login validates, shows its message in auth_message and sets auth_busy while the
+// request runs. Every instance starts empty, so nothing typed survives leaving the screen.
 Item {
+    id: screen
     objectName: "LoginScreen"
+
+    readonly property bool busy: MainWindow.session ? MainWindow.session.auth_busy : false
+    readonly property string message: MainWindow.session ? MainWindow.session.auth_message : ""
+
+    function submit() {
+        if (screen.busy)
+            return
+        MainWindow.request_login(userName.text, password.text)
+    }
+
+    AuthScreenFrame {
+        anchors.fill: parent
+        card_height: 446
+        spacing: 11
+
+        Image {
+            objectName: "logo"
+            width: 352
+            height: 46
+            source: "qrc:/qt/qml/Tellura/images/logo.png"
+            sourceSize.height: 46
+            fillMode: Image.PreserveAspectFit
+            horizontalAlignment: Image.AlignHCenter
+            verticalAlignment: Image.AlignVCenter
+            smooth: true
+            mipmap: true
+            Accessible.role: Accessible.Graphic
+            Accessible.name: ""
+        }
+
+        Text {
+            objectName: "title"
+            width: 352
+            text: qsTr("Welkom terug")
+            font.pixelSize: 22
+            font.weight: Font.Bold
+            color: Theme.accent
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.NoWrap
+        }
+
+        Text {
+            objectName: "subtitle"
+            width: 352
+            text: qsTr("Log in op je Tellura account")
+            font.pixelSize: Theme.fontBody
+            font.weight: Font.Normal
+            color: Theme.textSecondary
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.NoWrap
+        }
+
+        Item {
+            width: 352
+            height: 6
+        }
+
+        Text {
+            objectName: "user_label"
+            width: 352
+            text: qsTr("E-mail of gebruikersnaam")
+            font.pixelSize: Theme.fontSmall
+            font.weight: Font.Normal
+            color: Theme.textSecondary
+            horizontalAlignment: Text.AlignLeft
+        }
+
+        AuthInputBox {
+            id: userName
+            objectName: "user_box"
+            width: 352
+            busy: screen.busy
+            placeholder: InputPlaceholder {
+                text: qsTr("Gebruikersnaam of e-mail")
+            }
+            // Enter in the user name goes on to the password rather than signing in with half a form.
+            onAccepted: password.input.forceActiveFocus(Qt.TabFocusReason)
+        }
+
+        Text {
+            objectName: "password_label"
+            width: 352
+            text: qsTr("Wachtwoord")
+            font.pixelSize: Theme.fontSmall
+            font.weight: Font.Normal
+            color: Theme.textSecondary
+            horizontalAlignment: Text.AlignLeft
+        }
+
+        AuthInputBox {
+            id: password
+            objectName: "password_box"
+            width: 352
+            busy: screen.busy
+            password: true
+            placeholder: InputPlaceholder {
+                text: qsTr("Je wachtwoord")
+            }
+            onAccepted: screen.submit()
+        }
+
+        Loader {
+            objectName: "message_slot"
+            width: 352
+            active: screen.message !== ""
+            visible: active
+            sourceComponent: FormMessage {}
+        }
+
+        Item {
+            width: 352
+            height: 2
+        }
+
+        AuthButton {
+            objectName: "submit"
+            width: 352
+            height: 46
+            busy: screen.busy
+            text: screen.busy ? qsTr("Inloggen...") : qsTr("Inloggen →")
+            onClicked: screen.submit()
+        }
+    }
 }

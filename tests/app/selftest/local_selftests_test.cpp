@@ -1,6 +1,6 @@
 // The self-tests that need no service: the flag order, the session store, the language file and the
 // window's translations; and the connection check, whose built-in endpoint cannot be reached here.
-#include "app/selftest/selftest.hpp"
+#include "app/startup/self_test_dispatch.hpp"
 #include "core/auth/token_store.hpp"
 #include "core/util/file_read.hpp"
 #include "fake_service/fake_service.hpp"
@@ -15,29 +15,29 @@ namespace tellura::test {
 namespace {
 
 namespace fs = std::filesystem;
-using selftest::Mode;
 
 TEST(SelftestDispatch, TheFirstFlagInTheFixedOrderWinsAndOnlyExactArgumentsCount)
 {
     struct Case {
         std::vector<std::string> arguments;
-        std::optional<Mode> mode;
+        std::optional<std::string_view> flag;
     };
     const Case cases[] = {
         {{"tellura-desktop"}, std::nullopt},
         {{"tellura-desktop", "--SELFTEST-STORE"}, std::nullopt},
         {{"tellura-desktop", "--selftest-storex", "-selftest"}, std::nullopt},
-        {{"tellura-desktop", "--selftest-lists", "--selftest"}, Mode::Service},
-        {{"tellura-desktop", "--selftest-langpref", "--selftest-i18n"}, Mode::I18n},
-        {{"tellura-desktop", "--preview-shell", "--selftest-store", "--preview-sparen"}, Mode::Store},
-        {{"tellura-desktop", "--selftest-savings", "--selftest-receipts-raw"}, Mode::ReceiptsRaw},
+        {{"tellura-desktop", "--selftest-lists", "--selftest"}, "--selftest"},
+        {{"tellura-desktop", "--selftest-langpref", "--selftest-i18n"}, "--selftest-i18n"},
+        {{"tellura-desktop", "--preview-shell", "--selftest-store", "--preview-sparen"}, "--selftest-store"},
+        {{"tellura-desktop", "--selftest-savings", "--selftest-receipts-raw"}, "--selftest-receipts-raw"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(selftest::requested_mode(c.arguments), c.mode) << ::testing::PrintToString(c.arguments);
+        EXPECT_EQ(app::requested_self_test(app::CommandLine(c.arguments)), c.flag)
+            << ::testing::PrintToString(c.arguments);
     }
-    for (const selftest::Flag& flag : selftest::kFlags) {
-        EXPECT_EQ(selftest::requested_mode({"tellura-desktop", std::string(flag.text)}), flag.mode)
-            << flag.text;
+    // Every flag leads to its test, except the list grouping's, which is not built yet.
+    for (const std::string_view flag : app::kSelfTestFlags) {
+        EXPECT_EQ(app::self_test_mode(flag) == nullptr, flag == "--selftest-lists") << flag;
     }
 }
 

@@ -1,0 +1,170 @@
+#include "app/handlers/auth_handlers.hpp"
+
+#include "app/handlers/user_state_reset.hpp"
+#include "app/tasks/task_runner.hpp"
+#include "app/window/main_window.hpp"
+#include "core/auth/auth_repository.hpp"
+#include "core/text/text_table.hpp"
+#include "core/text/whitespace.hpp"
+
+#include <QPointer>
+#include <charconv>
+#include <string>
+
+namespace tellura::app {
+
+namespace {
+
+bool blank(const std::string& text)
+{
+    return trim_unicode_white_space(text).empty();
+}
+
+std::string decimal(std::int64_t value)
+{
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}
+
+// Runs `request` on a worker and applies its outcome on the UI thread.
+void spawn_login_step(const AuthHandlerContext& context, MainWindow& window,
+                      std::function<auth::LoginOutcome(auth::AuthRepository&)> request)
+{
+    auto handle = context.runner->weak(&window);
+    const bool accepted = context.runner->run([context, handle, request = std::move(request)] {
+        auth::LoginOutcome outcome = request(*context.repository);
+        handle.post([context, outcome = std::move(outcome)](MainWindow& alive) {
+            apply_login_result(context, alive, outcome);
+        });
+    });
+    // Only while shutting down; then nothing will clear the flag, and nothing needs to.
+    if (!accepted)
+        window.session()->set_auth_busy(false);
+}
+
+} // namespace
+
+void set_screen_from_auth_state(MainWindow& window, const auth::AuthState& state)
+{
+    switch (state.kind) {
+    case auth::AuthState::Kind::TwoFactorRequired:
+        window.session()->set_screen(QStringLiteral("twofactor"));
+        break;
+    case auth::AuthState::Kind::LoggedIn:
+        window.session()->set_screen(QStringLiteral("dashboard"));
+        window.session()->set_user_name(
+            QString::fromStdString(tr_format1("Ingelogd als gebruiker #{}", decimal(state.user_id))));
+        break;
+    case auth::AuthState::Kind::LoggedOut:
+        window.session()->set_screen(QStringLiteral("login"));
+        break;
+    }
+}
+
+void on_request_login(const AuthHandlerContext& context, MainWindow& window, const QString& user,
+                      const QString& password)
+{
+    if (window.session()->auth_busy())
+        return;
+    std::string user_text = user.toStdString();
+    std::string password_text = password.toStdString();
+    // Only the emptiness test trims; the service gets the texts exactly as typed.
+    if (blank(user_text) || password_text.empty()) {
+        window.session()->set_auth_message(QString::fromUtf8(kFillInCredentialsText));
+        return;
+    }
+    window.session()->set_auth_message(QString());
+    window.session()->set_auth_busy(true);
+    spawn_login_step(context, window,
+                     [user_text = std::move(user_text), password_text = std::move(password_text)](
+                         auth::AuthRepository& repository) { return repository.login(user_text, password_text); });
+}
+
+void on_verify_two_factor_code(const AuthHandlerContext& context, MainWindow& window, const QString& code)
+{
+    if (window.session()->auth_busy())
+        return;
+    std::string code_text = code.toStdString();
+    if (blank(code_text)) {
+        window.session()->set_auth_message(QString::fromUtf8(kFillInCodeText));
+        return;
+    }
+    window.session()->set_auth_message(QString());
+    window.session()->set_auth_busy(true);
+    spawn_login_step(context, window, [code_text = std::move(code_text)](auth::AuthRepository& repository) {
+        return repository.verify_two_factor(code_text);
+    });
+}
+
+void on_request_logout(const AuthHandlerContext& context, MainWindow& window)
+{
+    if (window.session()->auth_busy())
+        return;
+    window.session()->set_auth_busy(true);
+    // From here on nothing the signed-out user asked for may reach the window.
+    context.user_scope->supersede();
+    auto handle = context.runner->weak(&window);
+    const bool accepted = context.runner->run([context, handle] {
+        context.repository->logout();
+        handle.post([context](MainWindow& alive) { apply_logout(context, alive); });
+    });
+    if (!accepted)
+        window.session()->set_auth_busy(false);
+}
+
+void apply_login_result(const AuthHandlerContext& context, MainWindow& window, const auth::LoginOutcome& outcome)
+{
+    window.session()->set_auth_busy(false);
+    switch (outcome.kind) {
+    case auth::LoginOutcome::Kind::Success:
+        window.session()->set_auth_message(QString());
+        set_screen_from_auth_state(window, context.repository->auth_state());
+        if (context.start_first_loads)
+            context.start_first_loads(window);
+        break;
+    case auth::LoginOutcome::Kind::NeedsTwoFactor:
+        window.session()->set_auth_message(QString());
+        set_screen_from_auth_state(window, context.repository->auth_state());
+        break;
+    case auth::LoginOutcome::Kind::Failure:
+        window.session()->set_auth_message(QString::fromStdString(outcome.message));
+        break;
+    }
+}
+
+void apply_logout(const AuthHandlerContext& context, MainWindow& window)
+{
+    // Also drops what was started between the click and now, then empties the user's caches.
+    context.user_scope->end();
+    reset_user_bound_window_state(window);
+    window.session()->set_auth_busy(false);
+    window.session()->set_screen(QStringLiteral("login"));
+    window.session()->set_auth_message(QString());
+}
+
+void install_request_login(MainWindow& window, const AuthHandlerContext& context)
+{
+    window.on_request_login([context, handle = QPointer<MainWindow>(&window)](QString user, QString password) {
+        if (handle)
+            on_request_login(context, *handle, user, password);
+    });
+}
+
+void install_verify_two_factor_code(MainWindow& window, const AuthHandlerContext& context)
+{
+    window.on_verify_two_factor_code([context, handle = QPointer<MainWindow>(&window)](QString code) {
+        if (handle)
+            on_verify_two_factor_code(context, *handle, code);
+    });
+}
+
+void install_request_logout(MainWindow& window, const AuthHandlerContext& context)
+{
+    window.on_request_logout([context, handle = QPointer<MainWindow>(&window)] {
+        if (handle)
+            on_request_logout(context, *handle);
+    });
+}
+
+} // namespace tellura::app

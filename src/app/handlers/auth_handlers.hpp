@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/state/user_scope.hpp"
+#include "core/auth/auth_state.hpp"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace tellura::auth {
+class AuthRepository;
+}
+
+namespace tellura::app {
+
+class MainWindow;
+class TaskRunner;
+
+// What the sign-in, two-factor and sign-out handlers share with their tasks.
+struct AuthHandlerContext {
+    // The worker pool the requests run on; outlives the window and its handlers.
+    TaskRunner* runner = nullptr;
+    std::shared_ptr<auth::AuthRepository> repository;
+    // Ended by sign-out, so that results of the previous user's requests are dropped.
+    std::shared_ptr<UserScope> user_scope;
+    // Starts the loads of a freshly signed-in user (session bootstrap and categories). UI thread.
+    std::function<void(MainWindow&)> start_first_loads;
+};
+
+// "login", "twofactor" or "dashboard" from the state; when signed in, also the provisional name line
+// "Ingelogd als gebruiker #{}" (in the current language) until the user's details replace it.
+void set_screen_from_auth_state(MainWindow& window, const auth::AuthState& state);
+
+// The handlers of request_login, verify_two_factor_code and request_logout. UI thread. A submit while a
+// request of the sign-in flow is still running (auth_busy) is ignored.
+void on_request_login(const AuthHandlerContext& context, MainWindow& window, const QString& user,
+                      const QString& password);
+void on_verify_two_factor_code(const AuthHandlerContext& context, MainWindow& window, const QString& code);
+void on_request_logout(const AuthHandlerContext& context, MainWindow& window);
+
+// The result appliers, on the UI thread.
+void apply_login_result(const AuthHandlerContext& context, MainWindow& window, const auth::LoginOutcome& outcome);
+void apply_logout(const AuthHandlerContext& context, MainWindow& window);
+
+// Installs the three handlers on the window.
+void install_request_login(MainWindow& window, const AuthHandlerContext& context);
+void install_verify_two_factor_code(MainWindow& window, const AuthHandlerContext& context);
+void install_request_logout(MainWindow& window, const AuthHandlerContext& context);
+
+// The fixed validation texts; Dutch in every language.
+inline constexpr const char* kFillInCredentialsText = "Vul je gegevens in.";
+inline constexpr const char* kFillInCodeText = "Vul de code in.";
+
+} // namespace tellura::app

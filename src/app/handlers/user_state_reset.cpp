@@ -1,0 +1,49 @@
+#include "app/handlers/user_state_reset.hpp"
+
+#include "app/window/main_window.hpp"
+#include "app/window/row_list_model.hpp"
+
+#include <QMetaProperty>
+#include <QObject>
+
+namespace tellura::app {
+
+void reset_state_object(QObject& state, const QSet<QByteArray>& keep)
+{
+    const QMetaObject* meta = state.metaObject();
+    for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (keep.contains(QByteArray(property.name())))
+            continue;
+        if (property.isResettable()) {
+            property.reset(&state);
+            continue;
+        }
+        if (auto* list = qobject_cast<RowListModel*>(property.read(&state).value<QObject*>()))
+            list->clear_rows();
+    }
+}
+
+void reset_user_bound_window_state(MainWindow& window)
+{
+    static const QSet<QByteArray> kept_session{
+        "screen",
+        "language_index",
+        "auth_busy",
+        "auth_message",
+        "i18n_probe_income_text",
+        "i18n_probe_average_text",
+    };
+    reset_state_object(*window.session(), kept_session);
+    reset_state_object(*window.entry());
+    reset_state_object(*window.savings_dialogs());
+    reset_state_object(*window.dashboard());
+    reset_state_object(*window.transactions());
+    reset_state_object(*window.savings());
+    reset_state_object(*window.insights());
+    reset_state_object(*window.calendar());
+    reset_state_object(*window.receipts());
+    reset_state_object(*window.account());
+}
+
+} // namespace tellura::app

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSet>
+
+QT_BEGIN_NAMESPACE
+class QObject;
+QT_END_NAMESPACE
+
+namespace tellura::app {
+
+class MainWindow;
+
+// Puts every property of one state object back to its default and empties its lists, except the properties
+// named in `keep`.
+void reset_state_object(QObject& state, const QSet<QByteArray>& keep = {});
+
+// What sign-out does to the window so that the next user sees nothing of the previous one: every user-bound
+// property back to its default (page back to the dashboard, dialogs closed, lists empty, name and picture
+// gone). Kept: the screen and the sign-in form's busy flag and message (the sign-out applier writes those),
+// the language, and the two translation probes, which QML keeps bound.
+void reset_user_bound_window_state(MainWindow& window);
+
+} // namespace tellura::app

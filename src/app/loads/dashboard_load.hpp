@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/loads/load_context.hpp"
+#include "app/state/shared_cells.hpp"
+#include "core/api/api_error.hpp"
+#include "core/records/user.hpp"
+#include "core/util/result.hpp"
+
+#include <QImage>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace tellura::app {
+
+// What one dashboard load brings back to the UI thread.
+struct DashboardLoadResult {
+    Result<UserDetails, api::ApiErrorKind> user_details = fail(api::ApiErrorKind::unauthorized());
+    std::optional<QImage> avatar;
+};
+
+// Whether an avatar text names a picture worth fetching: present, not empty, and not one of the service's
+// stock pictures ("user-1" anywhere in it, which also covers user-12 and the like).
+bool avatar_worth_fetching(const std::optional<std::string>& avatar);
+
+// Puts the dashboard header on the month of the cell and loads the user's details and picture. UI thread;
+// the requests run on a worker.
+void start_dashboard_load(const LoadContext& context, MainWindow& window,
+                          std::shared_ptr<YearMonthCell> dashboard_month);
+
+// UI thread: writes what arrived. A failed request leaves what the window showed (the picture is hidden).
+void apply_dashboard(MainWindow& window, const DashboardLoadResult& result);
+
+} // namespace tellura::app

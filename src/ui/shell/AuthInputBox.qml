@@ -1,0 +1,71 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Tellura
+
+// One input box of the sign-in forms: 352 × 42, a 1.5 px border that turns to the accent while the input
+// has focus, grey while a request runs. The input spans the box less 12 px on each side; the hint, when
+// given, lies under it while nothing is typed.
+Rectangle {
+    id: root
+
+    // The hint shown while the input is empty (an InputPlaceholder or a CodePlaceholder).
+    property Component placeholder: null
+    property bool busy: false
+    property bool password: false
+    property alias text: input.text
+    readonly property alias input: input
+
+    // Return or Enter in the input while it is enabled.
+    signal accepted()
+
+    implicitWidth: 352
+    implicitHeight: 42
+    radius: 10
+    border.width: 1.5
+    border.color: input.activeFocus ? Theme.accent : Theme.separator
+    color: busy ? Theme.busyFieldFill : Theme.white
+
+    Behavior on border.color {
+        ColorAnimation { duration: Theme.fieldFadeDuration; easing.type: Easing.Linear }
+    }
+
+    // Compared without trimming: one typed space already hides the hint.
+    Loader {
+        objectName: "placeholder"
+        active: root.placeholder !== null && input.text === ""
+        sourceComponent: root.placeholder
+    }
+
+    SystemPalette {
+        id: palette
+        colorGroup: SystemPalette.Active
+    }
+
+    TextInput {
+        id: input
+        objectName: "input"
+        x: 12
+        y: 0
+        width: root.width - 24
+        height: 42
+        // The text is centred in the upper 40 px of the box, one pixel above the hint's centre line.
+        bottomPadding: 2
+        enabled: !root.busy
+        readOnly: false
+        activeFocusOnTab: true
+        clip: true
+        font.pixelSize: Theme.fontBody
+        font.weight: Font.Normal
+        color: Theme.textPrimary
+        horizontalAlignment: TextInput.AlignLeft
+        verticalAlignment: TextInput.AlignVCenter
+        selectByMouse: true
+        selectionColor: palette.highlight
+        selectedTextColor: palette.highlightedText
+        echoMode: root.password ? TextInput.Password : TextInput.Normal
+        passwordCharacter: "\u25cf"
+        passwordMaskDelay: 0
+        onAccepted: root.accepted()
+    }
+}
