@@ -139,7 +139,7 @@ TEST(I18nSelftest, ReadsTheProbeTextsOfAHiddenWindowInEachLanguage)
     EXPECT_EQ(run.status, 0);
 }
 
-TEST(ServiceSelftest, AsksTheBuiltInEndpointEvenWhenAnotherIsConfiguredAndFailsWhenItIsUnreachable)
+TEST(ConnectionSelftest, AsksTheBuiltInEndpointEvenWhenAnotherIsConfiguredAndFailsWhenItIsUnreachable)
 {
     tellura::testing::FakeService service;
     SelftestProgram program;

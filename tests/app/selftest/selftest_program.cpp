@@ -19,7 +19,8 @@ SelftestProgram::SelftestProgram()
     : env_(QProcessEnvironment::systemEnvironment())
 {
     for (const QString& name : env_.keys()) {
-        if (name.startsWith(QStringLiteral("TELLURA_")) || name.startsWith(QStringLiteral("XDG_"))) {
+        if (name.startsWith(QStringLiteral("TELLURA_")) || name.startsWith(QStringLiteral("XDG_")) ||
+            name.startsWith(QStringLiteral("SPDLOG_"))) {
             env_.remove(name);
         }
     }
@@ -35,6 +36,8 @@ SelftestProgram::SelftestProgram()
     env_.insert("XDG_RUNTIME_DIR", root + "/runtime");
     env_.insert("QT_QPA_PLATFORM", "offscreen");
     env_.insert("LC_ALL", "C.UTF-8");
+    // The logger's own lines (a refused sign-in is logged, for one) are no part of a self-test's result.
+    env_.insert("SPDLOG_LEVEL", "off");
 }
 
 ProgramRun SelftestProgram::run(const QStringList& arguments, std::chrono::milliseconds timeout) const
