@@ -1,6 +1,7 @@
 #include "app/selftest/console.hpp"
 #include "app/selftest/diagnostic_text.hpp"
 #include "app/selftest/modes.hpp"
+#include "app/selftest/service_check.hpp"
 #include "core/api/base_url.hpp"
 #include "core/format/decimal.hpp"
 #include "core/net/curl_global.hpp"
@@ -8,7 +9,6 @@
 #include "core/settings.hpp"
 
 #include <chrono>
-#include <string>
 
 namespace tellura::selftest {
 namespace {
@@ -20,13 +20,10 @@ constexpr std::size_t kShownBodyCharacters = 180;
 
 } // namespace
 
-// Asks the built-in endpoint, never TELLURA_BASE_URL: the check is about the address the program ships with.
-// Any answer counts as reaching the service, whatever its status.
-int run_service_selftest()
+Result<std::string, std::string> check_service(std::string_view base_url)
 {
     if (!net::ensure_curl_initialized()) {
-        print_error_line("SELFTEST FAIL: the HTTP library could not be initialised");
-        return 1;
+        return fail(std::string("the HTTP library could not be initialised"));
     }
     net::TransportOptions options;
     options.user_agent = std::string(kServiceCheckUserAgent);
@@ -37,17 +34,25 @@ int run_service_selftest()
 
     net::HttpRequest request;
     request.method = net::HttpMethod::Get;
-    request.url = api::strip_trailing_slashes(settings::kDefaultBaseUrl) + "/api/app-info";
-
+    request.url = api::strip_trailing_slashes(base_url) + "/api/app-info";
     auto answer = transport.perform(request);
     if (!answer) {
-        print_error_line("SELFTEST FAIL: " + answer.error().description);
-        return 1;
+        return fail(answer.error().description);
     }
     const net::HttpResponse& response = answer.value();
     const std::string body = response.body_error ? std::string() : utf8_lossy(response.body);
-    print_line("SELFTEST OK: HTTP " + integer_text(response.status) + " — " +
-               first_characters(body, kShownBodyCharacters));
+    return "HTTP " + integer_text(response.status) + " — " + first_characters(body, kShownBodyCharacters);
+}
+
+// Asks the built-in endpoint, never TELLURA_BASE_URL: the check is about the address the program ships with.
+int run_service_selftest()
+{
+    auto checked = check_service(settings::kDefaultBaseUrl);
+    if (!checked) {
+        print_error_line("SELFTEST FAIL: " + checked.error());
+        return 1;
+    }
+    print_line("SELFTEST OK: " + checked.value());
     return 0;
 }
 
