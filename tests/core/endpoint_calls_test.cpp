@@ -493,7 +493,8 @@ TEST_F(EndpointCallsTest, UploadFileNamesAreEscapedNotInterpreted)
     ASSERT_EQ(sent->parts.size(), 1u);
     EXPECT_EQ(sent->parts[0].name, "receipt");
     EXPECT_EQ(sent->parts[0].bytes, "B");
-    EXPECT_EQ(sent->parts[0].filename.find_first_of("\r\n"), std::string::npos);
+    // libcurl writes quotes and line breaks in percent form (as browsers do), so the name stays one value.
+    EXPECT_EQ(sent->parts[0].filename, "a%22.png%0D%0AX-Evil: 1");
 }
 
 TEST(ReceiptFile, ReadsTheWholeFileAndItsNameOrFailsAsAValue)
