@@ -1,0 +1,259 @@
+#include "core/api/api_client.hpp"
+
+#include "core/api/base_url.hpp"
+#include "core/api/message_body.hpp"
+#include "core/api/status_text.hpp"
+#include "core/net/curl_global.hpp"
+#include "core/records/user.hpp"
+
+#include <atomic>
+#include <cstdint>
+#include <limits>
+#include <spdlog/spdlog.h>
+
+namespace tellura::api {
+
+namespace {
+
+constexpr std::string_view kRefreshPath = "/auth/mobile/refresh";
+constexpr std::string_view kSavedText = "Opgeslagen.";
+constexpr std::string_view kSomethingWrongText = "Er ging iets mis.";
+constexpr std::string_view kPictureFailedText = "kon afbeelding niet laden";
+
+std::uint16_t status_code(int status)
+{
+    return static_cast<std::uint16_t>(std::clamp(status, 0, 0xFFFF));
+}
+
+std::int64_t saturating_add(std::int64_t a, std::int64_t b)
+{
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) {
+        return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    }
+    return sum;
+}
+
+std::int64_t saturating_mul(std::int64_t a, std::int64_t b)
+{
+    std::int64_t product = 0;
+    if (__builtin_mul_overflow(a, b, &product)) {
+        return (a < 0) != (b < 0) ? std::numeric_limits<std::int64_t>::min()
+                                  : std::numeric_limits<std::int64_t>::max();
+    }
+    return product;
+}
+
+// A bearer token sent in clear text to a host other than this machine can be read on the way.
+void warn_once_about_plain_http(const std::optional<net::UrlOrigin>& origin)
+{
+    static std::atomic<bool> warned{false};
+    if (!origin || origin->scheme != "http" || net::is_loopback_host(origin->host)) {
+        return;
+    }
+    if (!warned.exchange(true)) {
+        spdlog::warn("the service address {} uses plain http: tokens and passwords travel unencrypted",
+                     origin->host);
+    }
+}
+
+std::string serialise(const nlohmann::json& body)
+{
+    // Replacing invalid UTF-8 keeps dump() from throwing; the texts come from the window, which only
+    // produces valid UTF-8.
+    return body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+} // namespace
+
+Result<std::shared_ptr<ApiClient>, std::string> ApiClient::create(std::shared_ptr<auth::TokenStore> store)
+{
+    if (!net::ensure_curl_initialized()) {
+        return fail(std::string("the HTTP library could not be initialised"));
+    }
+    return std::make_shared<ApiClient>(std::move(store), base_url_from_environment());
+}
+
+ApiClient::ApiClient(std::shared_ptr<auth::TokenStore> store, std::string_view base_url,
+                     net::TransportOptions options)
+    : store_(std::move(store))
+    , base_url_(strip_trailing_slashes(base_url))
+    , base_origin_(net::parse_origin(base_url_))
+    , transport_(std::move(options))
+{
+    warn_once_about_plain_http(base_origin_);
+}
+
+std::string ApiClient::url(std::string_view path) const
+{
+    std::string joined;
+    joined.reserve(base_url_.size() + path.size());
+    joined += base_url_;
+    joined += path;
+    return joined;
+}
+
+net::HttpRequest ApiClient::make_request(HttpMethod method, std::string url,
+                                         const std::optional<nlohmann::json>& body,
+                                         const std::optional<std::string>& token) const
+{
+    net::HttpRequest request;
+    request.method = method;
+    request.url = std::move(url);
+    if (token) {
+        request.headers.push_back({"Authorization", "Bearer " + *token});
+    }
+    if (body) {
+        request.headers.push_back({"Content-Type", "application/json"});
+        request.body = serialise(*body);
+    }
+    return request;
+}
+
+ApiAnswer ApiClient::send(net::HttpRequest request) const
+{
+    auto answer = transport_.perform(request);
+    if (!answer) {
+        return fail(ApiErrorKind::network(answer.error().description));
+    }
+    return std::move(answer).value();
+}
+
+ApiAnswer ApiClient::send_request(HttpMethod method, std::string_view path,
+                                  const std::optional<nlohmann::json>& body,
+                                  const std::optional<std::string>& token) const
+{
+    return send(make_request(method, url(path), body, token));
+}
+
+ApiAnswer ApiClient::send_authenticated(HttpMethod method, std::string_view path,
+                                        const std::optional<nlohmann::json>& body)
+{
+    net::HttpRequest request = make_request(method, url(path), body, std::nullopt);
+    const std::optional<std::string> token = store_->access_token();
+    auto with_bearer = [&request](const std::optional<std::string>& bearer) {
+        net::HttpRequest copy = request;
+        if (bearer) {
+            copy.headers.push_back({"Authorization", "Bearer " + *bearer});
+        }
+        return copy;
+    };
+
+    auto answer = send(with_bearer(token));
+    if (!answer || answer->status != 401) {
+        return answer;
+    }
+    auto fresh = refresh_tokens(token);
+    if (!fresh) {
+        return fail(fresh.error());
+    }
+    // One resend, whatever it answers: a second 401 goes back to the caller unrefreshed.
+    return send(with_bearer(fresh.value()));
+}
+
+Result<std::string, ApiErrorKind> ApiClient::refresh_tokens(const std::optional<std::string>& refused_token)
+{
+    const std::lock_guard lock(refresh_lock_);
+
+    // Whoever held the lock before us may already have renewed the tokens.
+    if (auto stored = store_->access_token(); stored && stored != refused_token) {
+        spdlog::debug("access token already renewed by another request");
+        return std::move(*stored);
+    }
+    const std::optional<std::string> refresh_token = store_->refresh_token();
+    if (!refresh_token) {
+        spdlog::debug("access token refused and no refresh token stored");
+        return fail(ApiErrorKind::unauthorized());
+    }
+    const nlohmann::json body = {{"refreshToken", *refresh_token}, {"deviceId", store_->device_id()}};
+
+    spdlog::debug("renewing the access token");
+    auto answer = send_request(HttpMethod::Post, kRefreshPath, body, std::nullopt);
+    if (!answer) {
+        // Keep the session: the next 401 tries again.
+        spdlog::warn("token renewal failed: {}", answer.error().log_text());
+        return fail(answer.error());
+    }
+    if (!answer->is_success()) {
+        spdlog::warn("token renewal refused with status {}; session cleared", answer->status);
+        (void)store_->clear();
+        return fail(ApiErrorKind::unauthorized());
+    }
+    if (answer->body_error) {
+        return fail(
+            ApiErrorKind::decode("token renewal answer not read: " + answer->body_error->description));
+    }
+    auto renewed = json::decode<RefreshResponse>(answer->body);
+    if (!renewed) {
+        spdlog::warn("token renewal answer did not decode: {}", renewed.error().message);
+        return fail(ApiErrorKind::decode(renewed.error().message));
+    }
+    RefreshResponse& tokens = renewed.value();
+    const std::int64_t expiry =
+        saturating_add(auth::now_ms(), saturating_mul(tokens.access_token_expires_in, 1000));
+    store_->set_access_token(tokens.access_token, expiry);
+    store_->set_refresh_token(tokens.refresh_token);
+    spdlog::debug("access token renewed");
+    return std::move(tokens.access_token);
+}
+
+Status<ApiErrorKind> ApiClient::send_status_only(HttpMethod method, std::string_view path,
+                                                 const std::optional<nlohmann::json>& body)
+{
+    return status_only(send_authenticated(method, path, body));
+}
+
+Result<std::string, ApiErrorKind> ApiClient::send_json_message(std::string_view path,
+                                                               const nlohmann::json& body)
+{
+    auto answer = send_authenticated(HttpMethod::Post, path, body);
+    if (!answer) {
+        return fail(answer.error());
+    }
+    const HttpResponse& response = answer.value();
+    MessageBody texts =
+        read_message_body(response.body_error ? std::string_view() : std::string_view(response.body));
+    if (response.is_success()) {
+        return texts.message ? std::move(*texts.message) : std::string(kSavedText);
+    }
+    if (response.status == 401) {
+        return fail(ApiErrorKind::unauthorized());
+    }
+    return fail(ApiErrorKind::server(status_code(response.status), texts.error
+                                                                       ? std::move(*texts.error)
+                                                                       : std::string(kSomethingWrongText)));
+}
+
+Result<std::string, ApiErrorKind> ApiClient::fetch_image_bytes(std::string_view url_or_path)
+{
+    std::string target = url_or_path.starts_with("http") ? std::string(url_or_path) : url(url_or_path);
+
+    // Judged on the URL as libcurl parses it, also for a joined path: "@host/x" joined to the base URL
+    // names another host.
+    std::optional<std::string> token;
+    if (base_origin_ && net::parse_origin(target) == base_origin_) {
+        token = store_->access_token();
+    }
+    auto answer = send(make_request(HttpMethod::Get, std::move(target), std::nullopt, token));
+    if (!answer) {
+        return fail(answer.error());
+    }
+    HttpResponse& response = answer.value();
+    if (!response.is_success()) {
+        return fail(ApiErrorKind::server(status_code(response.status), std::string(kPictureFailedText)));
+    }
+    if (response.body_error) {
+        return fail(ApiErrorKind::network("picture not read: " + response.body_error->description));
+    }
+    return std::move(response.body);
+}
+
+ApiAnswer ApiClient::send_multipart(std::string_view path, std::vector<net::MultipartPart> parts,
+                                    const std::optional<std::string>& token) const
+{
+    net::HttpRequest request = make_request(HttpMethod::Post, url(path), std::nullopt, token);
+    request.multipart = std::move(parts);
+    return send(std::move(request));
+}
+
+} // namespace tellura::api

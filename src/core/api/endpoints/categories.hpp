@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/api/api_client.hpp"
+#include "core/records/category.hpp"
+
+#include <vector>
+
+namespace tellura::api {
+
+// The user's categories, in the service's order.
+Result<std::vector<CategoryDto>, ApiErrorKind> list_categories(ApiClient& client);
+
+} // namespace tellura::api

@@ -1,0 +1,10 @@
+#include "core/api/endpoints/user.hpp"
+
+namespace tellura::api {
+
+Result<UserDetails, ApiErrorKind> get_user_details(ApiClient& client)
+{
+    return client.get_json<UserDetails>("/api/userDetails");
+}
+
+} // namespace tellura::api
