@@ -77,8 +77,10 @@ void on_request_login(const AuthHandlerContext& context, MainWindow& window, con
     window.session()->set_auth_message(QString());
     window.session()->set_auth_busy(true);
     spawn_login_step(context, window,
-                     [user_text = std::move(user_text), password_text = std::move(password_text)](
-                         auth::AuthRepository& repository) { return repository.login(user_text, password_text); });
+                     [user_text = std::move(user_text),
+                      password_text = std::move(password_text)](auth::AuthRepository& repository) {
+                         return repository.login(user_text, password_text);
+                     });
 }
 
 void on_verify_two_factor_code(const AuthHandlerContext& context, MainWindow& window, const QString& code)
@@ -113,7 +115,8 @@ void on_request_logout(const AuthHandlerContext& context, MainWindow& window)
         window.session()->set_auth_busy(false);
 }
 
-void apply_login_result(const AuthHandlerContext& context, MainWindow& window, const auth::LoginOutcome& outcome)
+void apply_login_result(const AuthHandlerContext& context, MainWindow& window,
+                        const auth::LoginOutcome& outcome)
 {
     window.session()->set_auth_busy(false);
     switch (outcome.kind) {
@@ -145,10 +148,11 @@ void apply_logout(const AuthHandlerContext& context, MainWindow& window)
 
 void install_request_login(MainWindow& window, const AuthHandlerContext& context)
 {
-    window.on_request_login([context, handle = QPointer<MainWindow>(&window)](QString user, QString password) {
-        if (handle)
-            on_request_login(context, *handle, user, password);
-    });
+    window.on_request_login(
+        [context, handle = QPointer<MainWindow>(&window)](QString user, QString password) {
+            if (handle)
+                on_request_login(context, *handle, user, password);
+        });
 }
 
 void install_verify_two_factor_code(MainWindow& window, const AuthHandlerContext& context)

@@ -39,7 +39,8 @@ void on_verify_two_factor_code(const AuthHandlerContext& context, MainWindow& wi
 void on_request_logout(const AuthHandlerContext& context, MainWindow& window);
 
 // The result appliers, on the UI thread.
-void apply_login_result(const AuthHandlerContext& context, MainWindow& window, const auth::LoginOutcome& outcome);
+void apply_login_result(const AuthHandlerContext& context, MainWindow& window,
+                        const auth::LoginOutcome& outcome);
 void apply_logout(const AuthHandlerContext& context, MainWindow& window);
 
 // Installs the three handlers on the window.

@@ -27,12 +27,8 @@ void reset_state_object(QObject& state, const QSet<QByteArray>& keep)
 void reset_user_bound_window_state(MainWindow& window)
 {
     static const QSet<QByteArray> kept_session{
-        "screen",
-        "language_index",
-        "auth_busy",
-        "auth_message",
-        "i18n_probe_income_text",
-        "i18n_probe_average_text",
+        "screen",       "language_index",         "auth_busy",
+        "auth_message", "i18n_probe_income_text", "i18n_probe_average_text",
     };
     reset_state_object(*window.session(), kept_session);
     reset_state_object(*window.entry());

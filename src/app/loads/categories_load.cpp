@@ -18,28 +18,28 @@ QStringList category_options_of(const std::vector<CategoryDto>& categories)
 void start_categories_load(const LoadContext& context, MainWindow& window,
                            std::shared_ptr<CategoryListCell> category_list)
 {
-    context.runner->run([client = context.client, handle = context.handle(window),
-                         cell = std::move(category_list)] {
-        auto categories = api::list_categories(*client);
-        if (!categories) {
-            spdlog::info("categories not loaded: {}", categories.error().log_text());
-            return;
-        }
-        // The cell first, so that a handler that sees the new choices finds the same list in the cell. A
-        // result for a user who has signed out meanwhile reaches neither: sign-out moves the epoch on before
-        // it empties the cell under the same lock.
-        const bool stored = cell->update([&](std::vector<CategoryDto>& list) {
-            if (!handle.is_current())
-                return false;
-            list = categories.value();
-            return true;
+    context.runner->run(
+        [client = context.client, handle = context.handle(window), cell = std::move(category_list)] {
+            auto categories = api::list_categories(*client);
+            if (!categories) {
+                spdlog::info("categories not loaded: {}", categories.error().log_text());
+                return;
+            }
+            // The cell first, so that a handler that sees the new choices finds the same list in the cell. A
+            // result for a user who has signed out meanwhile reaches neither: sign-out moves the epoch on
+            // before it empties the cell under the same lock.
+            const bool stored = cell->update([&](std::vector<CategoryDto>& list) {
+                if (!handle.is_current())
+                    return false;
+                list = categories.value();
+                return true;
+            });
+            if (!stored)
+                return;
+            handle.post([options = category_options_of(categories.value())](MainWindow& alive) {
+                alive.entry()->set_category_options(options);
+            });
         });
-        if (!stored)
-            return;
-        handle.post([options = category_options_of(categories.value())](MainWindow& alive) {
-            alive.entry()->set_category_options(options);
-        });
-    });
 }
 
 } // namespace tellura::app

@@ -62,8 +62,8 @@ void apply_dashboard(MainWindow& window, const DashboardLoadResult& result)
         const UserDetails& details = result.user_details.value();
         window.session()->set_user_name(QString::fromStdString(details.username));
         window.account()->set_user_email(QString::fromStdString(details.email));
-        window.account()->set_account_counts_text(QString::fromStdString(
-            tr_format2("{} kosten · {} inkomsten", decimal(details.cost_count), decimal(details.income_count))));
+        window.account()->set_account_counts_text(QString::fromStdString(tr_format2(
+            "{} kosten · {} inkomsten", decimal(details.cost_count), decimal(details.income_count))));
         window.account()->set_period_start_day_text(
             QString::fromStdString(decimal(details.custom_start_day.value_or(1))));
     }

@@ -64,7 +64,9 @@ Result<std::unique_ptr<Application>, std::string> Application::start(const Comma
 
     set_screen_from_auth_state(window, app->repository_->auth_state());
 
-    const auto signed_in = [repository = app->repository_] { return repository->auth_state().is_logged_in(); };
+    const auto signed_in = [repository = app->repository_] {
+        return repository->auth_state().is_logged_in();
+    };
     // The page loads that previews start join PreviewLoads with their pages.
     apply_preview_flags(command_line, window, signed_in, PreviewLoads{});
 

@@ -37,7 +37,7 @@ public:
     // Builds everything up to the handlers; the window is not shown yet. Fails (with a description for
     // "Error: ") when the client or the window cannot be made.
     static Result<std::unique_ptr<Application>, std::string> start(const CommandLine& command_line,
-                                                                    TaskRunner& runner, const QUrl& main_qml);
+                                                                   TaskRunner& runner, const QUrl& main_qml);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;

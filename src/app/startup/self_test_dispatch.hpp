@@ -12,18 +12,9 @@ class TaskRunner;
 
 // The self-test flags in the order they are looked for; the first one present runs, alone.
 inline constexpr std::array<std::string_view, 12> kSelfTestFlags{
-    "--selftest",
-    "--selftest-store",
-    "--selftest-login",
-    "--selftest-crud",
-    "--selftest-thumb",
-    "--selftest-receipt-upload",
-    "--selftest-receipts-raw",
-    "--selftest-inzicht",
-    "--selftest-savings",
-    "--selftest-lists",
-    "--selftest-i18n",
-    "--selftest-langpref",
+    "--selftest",         "--selftest-store",          "--selftest-login",        "--selftest-crud",
+    "--selftest-thumb",   "--selftest-receipt-upload", "--selftest-receipts-raw", "--selftest-inzicht",
+    "--selftest-savings", "--selftest-lists",          "--selftest-i18n",         "--selftest-langpref",
 };
 
 // What a self-test gets from start-up: the worker pool built before the dispatch and the process's

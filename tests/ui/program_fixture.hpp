@@ -1,0 +1,157 @@
+#pragma once
+
+// The whole program in the test process: the fake service with its demo accounts, a private data folder, and
+// the start-up composition with the real window (offscreen), started and stopped like the program does.
+
+#include "app/startup/application.hpp"
+#include "app/startup/command_line.hpp"
+#include "app/tasks/task_runner.hpp"
+#include "core/net/abort.hpp"
+#include "fake_service/fake_service.hpp"
+#include "ui/quick_scene.hpp"
+
+#include <QByteArray>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+class ProgramFixture : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(data_home_.isValid());
+        for (std::size_t i = 0; i < kSavedNames.size(); ++i) {
+            if (qEnvironmentVariableIsSet(kSavedNames[i]))
+                saved_env_[i] = qgetenv(kSavedNames[i]);
+        }
+        qputenv("XDG_DATA_HOME", data_home_.filePath(QStringLiteral("data")).toUtf8());
+        qputenv("XDG_CACHE_HOME", data_home_.filePath(QStringLiteral("cache")).toUtf8());
+        qputenv("HOME", data_home_.path().toUtf8());
+        service_ = tellura::testing::FakeService::with_demo_data();
+        qputenv("TELLURA_BASE_URL", QByteArray::fromStdString(service_->base_url()));
+        tellura::net::reset_transfer_abort();
+    }
+
+    void TearDown() override
+    {
+        stop();
+        service_.reset();
+        for (std::size_t i = 0; i < kSavedNames.size(); ++i) {
+            if (saved_env_[i])
+                qputenv(kSavedNames[i], *saved_env_[i]);
+            else
+                qunsetenv(kSavedNames[i]);
+        }
+        tellura::net::reset_transfer_abort();
+    }
+
+    // Starts the program as main does (without its event loop, which the test's waits run). The window is
+    // shown unless asked not to.
+    void start(std::vector<std::string> arguments = {}, bool show = true)
+    {
+        arguments.insert(arguments.begin(), "tellura-desktop");
+        runner_ = std::make_unique<tellura::app::TaskRunner>();
+        runner_->set_abort_hook(tellura::net::abort_all_transfers);
+        auto started =
+            tellura::app::Application::start(tellura::app::CommandLine(std::move(arguments)), *runner_,
+                                             QUrl(QStringLiteral("qrc:/qt/qml/Tellura/Main.qml")));
+        ASSERT_TRUE(started) << started.error();
+        app_ = std::move(started.value());
+        if (show) {
+            ASSERT_TRUE(app_->show());
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(app_->window()));
+        }
+    }
+
+    // Ends the run the way main does: window hidden, requests abandoned, everything released.
+    void stop()
+    {
+        if (app_)
+            app_->hide();
+        if (runner_)
+            runner_->shutdown();
+        app_.reset();
+        runner_.reset();
+        tellura::net::reset_transfer_abort();
+    }
+
+    tellura::app::MainWindow& window() { return app_->main_window(); }
+    tellura::app::SessionState& session() { return *app_->main_window().session(); }
+    QQuickWindow* quick_window() { return qobject_cast<QQuickWindow*>(app_->window()); }
+
+    QQuickItem* item(const char* object_name)
+    {
+        return tellura::ui::test::find_item(quick_window()->contentItem(), QString::fromLatin1(object_name));
+    }
+    // The text input inside one of the sign-in forms' boxes.
+    QQuickItem* input_of(const char* box_name)
+    {
+        QQuickItem* box = item(box_name);
+        return box ? tellura::ui::test::find_item(box, QStringLiteral("input")) : nullptr;
+    }
+
+    void click(QQuickItem* target)
+    {
+        ASSERT_NE(target, nullptr);
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(quick_window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    }
+
+    // Clicks into the box's input and types the text.
+    void type_into(const char* box_name, const QString& text)
+    {
+        QQuickItem* input = input_of(box_name);
+        ASSERT_NE(input, nullptr) << box_name;
+        click(input);
+        ASSERT_TRUE(input->hasActiveFocus()) << box_name;
+        type(text);
+    }
+
+    // Key presses carrying the characters, to whatever has the focus.
+    void type(const QString& text)
+    {
+        for (const QChar character : text)
+            QTest::sendKeyEvent(QTest::Click, quick_window(), Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
+    }
+
+    void press_enter() { QTest::keyClick(quick_window(), Qt::Key_Return); }
+
+    template <typename Condition> bool wait_for(Condition condition, int timeout_ms = 8000)
+    {
+        return QTest::qWaitFor(condition, timeout_ms);
+    }
+
+    // Lets queued work and short requests settle, for tests that check that nothing happens.
+    void settle() { QTest::qWait(300); }
+
+    std::filesystem::path session_file() const
+    {
+        return std::filesystem::path(data_home_.filePath(QStringLiteral("data")).toStdString()) / "Tellura" /
+               "Tellura" / "data" / "session.bin";
+    }
+    std::filesystem::path language_file() const { return session_file().parent_path() / "lang.txt"; }
+
+    QTemporaryDir data_home_;
+    std::unique_ptr<tellura::testing::FakeService> service_;
+    std::unique_ptr<tellura::app::TaskRunner> runner_;
+    std::unique_ptr<tellura::app::Application> app_;
+
+private:
+    static constexpr std::array<const char*, 4> kSavedNames{"XDG_DATA_HOME", "XDG_CACHE_HOME", "HOME",
+                                                            "TELLURA_BASE_URL"};
+    std::array<std::optional<QByteArray>, 4> saved_env_;
+};

@@ -1,0 +1,269 @@
+// The sign-in road end to end: the real window, the start-up composition and the fake service's demo
+// accounts, driven with mouse clicks and key presses.
+#include "core/auth/token_store.hpp"
+#include "core/text/language.hpp"
+#include "program_fixture.hpp"
+
+#include <QQmlProperty>
+#include <atomic>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+using tellura::auth::TokenStore;
+using tellura::testing::DemoData;
+
+namespace {
+
+QString qs(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+std::string file_bytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class SignInFlow : public ProgramFixture {
+protected:
+    void sign_in(std::string_view user, std::string_view password)
+    {
+        type_into("user_box", qs(user));
+        type_into("password_box", qs(password));
+        press_enter();
+    }
+
+    std::size_t login_requests() const { return service_->count("POST", "/auth/mobile/login"); }
+};
+
+TEST_F(SignInFlow, FirstStartShowsTheSignInScreenInDutchWithoutAnyRequest)
+{
+    start();
+    EXPECT_EQ(session().screen(), QStringLiteral("login"));
+    EXPECT_EQ(session().language_index(), 0);
+    ASSERT_NE(item("LoginScreen"), nullptr);
+    EXPECT_EQ(item("title")->property("text").toString(), QStringLiteral("Welkom terug"));
+    settle();
+    EXPECT_TRUE(service_->requests().empty());
+    // Starting writes nothing: no session file, no language file.
+    EXPECT_FALSE(std::filesystem::exists(session_file()));
+    EXPECT_FALSE(std::filesystem::exists(language_file()));
+}
+
+TEST_F(SignInFlow, EmptyOrBlankCredentialsAreRefusedWithoutARequest)
+{
+    start();
+    click(item("submit"));
+    EXPECT_EQ(session().auth_message(), QStringLiteral("Vul je gegevens in."));
+    ASSERT_NE(item("message_slot"), nullptr);
+    EXPECT_TRUE(item("message_slot")->isVisible());
+
+    // Blanks only (a no-break space among them) count as empty; the password is not trimmed and may not be
+    // empty.
+    type_into("user_box", QStringLiteral("  \u00a0 "));
+    type_into("password_box", QStringLiteral("x"));
+    press_enter();
+    EXPECT_EQ(session().auth_message(), QStringLiteral("Vul je gegevens in."));
+    settle();
+    EXPECT_EQ(login_requests(), 0u);
+    EXPECT_FALSE(session().auth_busy());
+}
+
+TEST_F(SignInFlow, AWrongPasswordShowsTheServicesMessageAndKeepsTheForm)
+{
+    start();
+    // The message line pushes the button down by its own height plus the column's spacing.
+    const qreal button_y = item("submit")->y();
+    sign_in(" demo ", "not-the-password");
+    ASSERT_TRUE(wait_for([&] { return !session().auth_message().isEmpty(); }));
+    EXPECT_EQ(session().auth_message(), QStringLiteral("Onjuiste gebruikersnaam of wachtwoord."));
+    EXPECT_EQ(session().screen(), QStringLiteral("login"));
+    EXPECT_FALSE(session().auth_busy());
+    // The texts went out exactly as typed, blanks included, and they stay in the form.
+    const auto sent = service_->last_request("POST", "/auth/mobile/login");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->json().value("userOrEmail", ""), " demo ");
+    EXPECT_EQ(input_of("user_box")->property("text").toString(), QStringLiteral(" demo "));
+    QQuickItem* message = item("message_slot");
+    ASSERT_TRUE(wait_for([&] { return item("submit")->y() > button_y; }));
+    EXPECT_DOUBLE_EQ(item("submit")->y(), button_y + message->height() + 11);
+}
+
+TEST_F(SignInFlow, WhileASignInRunsTheFormIsBusyAndASecondSubmitIsIgnored)
+{
+    service_->hold_requests("/auth/mobile/login");
+    start();
+    sign_in(DemoData::username, DemoData::password);
+    ASSERT_TRUE(service_->wait_for_held(1));
+    EXPECT_TRUE(session().auth_busy());
+    EXPECT_FALSE(input_of("password_box")->isEnabled());
+    EXPECT_EQ(item("label")->property("text").toString(), QStringLiteral("Inloggen..."));
+    EXPECT_DOUBLE_EQ(item("submit")->opacity(), 0.55);
+    click(item("submit"));
+    window().request_login(QStringLiteral("demo"), QStringLiteral("demo-password"));
+    service_->release_held();
+    ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("dashboard"); }));
+    settle();
+    EXPECT_EQ(login_requests(), 1u);
+}
+
+TEST_F(SignInFlow, TheDemoAccountReachesTheDashboardAndTheNextStartNeedsNoSignIn)
+{
+    start();
+    sign_in(DemoData::username, DemoData::password);
+    ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("dashboard"); }));
+    EXPECT_EQ(session().auth_message(), QString());
+    EXPECT_FALSE(session().auth_busy());
+    // The first loads: the user's details replace the provisional name line, the categories fill the choices.
+    ASSERT_TRUE(wait_for([&] { return session().user_name() == QStringLiteral("demo"); }));
+    ASSERT_TRUE(wait_for([&] { return window().entry()->category_options().size() > 1; }));
+    EXPECT_EQ(window().entry()->category_options().first(), QStringLiteral("Geen categorie"));
+    EXPECT_EQ(window().account()->user_email(), qs(DemoData::email));
+    EXPECT_TRUE(session().has_avatar());
+
+    const auto stored = TokenStore::read_session_file(session_file());
+    ASSERT_TRUE(stored) << stored.error().describe();
+    EXPECT_FALSE(stored.value().access_token.value_or("").empty());
+    EXPECT_FALSE(stored.value().refresh_token.value_or("").empty());
+    EXPECT_GT(stored.value().user_id, 0);
+
+    stop();
+    service_->clear_requests();
+    start({}, false);
+    // Signed in from the file alone, before the window is even shown.
+    EXPECT_EQ(session().screen(), QStringLiteral("dashboard"));
+    EXPECT_TRUE(session().user_name().startsWith(QStringLiteral("Ingelogd als gebruiker #")));
+    ASSERT_TRUE(app_->show());
+    ASSERT_TRUE(wait_for([&] { return session().user_name() == QStringLiteral("demo"); }));
+    EXPECT_EQ(login_requests(), 0u);
+    EXPECT_GE(service_->count("GET", "/api/categories"), 1u);
+}
+
+TEST_F(SignInFlow, TheTwoFactorAccountPassesTheSecondStep)
+{
+    start();
+    sign_in(DemoData::twofactor_email, DemoData::twofactor_password);
+    ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("twofactor"); }));
+    EXPECT_EQ(session().auth_message(), QString());
+    ASSERT_NE(item("TwoFactorScreen"), nullptr);
+    settle();
+    // Nothing is loaded before the second step is done.
+    EXPECT_EQ(service_->count("GET", "/api/userDetails"), 0u);
+    EXPECT_FALSE(std::filesystem::exists(session_file()) &&
+                 TokenStore::read_session_file(session_file()).value().access_token.has_value());
+
+    // Enter in the empty code box still submits; the core refuses it without a request.
+    click(input_of("code_box"));
+    press_enter();
+    EXPECT_EQ(session().auth_message(), QStringLiteral("Vul de code in."));
+    EXPECT_EQ(service_->count("POST", "/auth/mobile/2fa/verify"), 0u);
+
+    type(QStringLiteral("000000"));
+    press_enter();
+    ASSERT_TRUE(wait_for([&] { return !session().auth_busy() && !session().auth_message().isEmpty(); }));
+    EXPECT_EQ(session().auth_message(), QStringLiteral("Onjuiste verificatiecode."));
+    EXPECT_EQ(session().screen(), QStringLiteral("twofactor"));
+    // The typed code stays for correcting.
+    EXPECT_EQ(input_of("code_box")->property("text").toString(), QStringLiteral("000000"));
+
+    QQuickItem* code = input_of("code_box");
+    code->setProperty("text", QString());
+    click(code);
+    type(qs(DemoData::twofactor_code));
+    click(item("submit"));
+    ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("dashboard"); }));
+    EXPECT_EQ(session().auth_message(), QString());
+    ASSERT_TRUE(wait_for([&] { return session().user_name() == qs(DemoData::twofactor_username); }));
+    EXPECT_TRUE(TokenStore::read_session_file(session_file()).value().access_token.has_value());
+}
+
+TEST_F(SignInFlow, SignOutReturnsToTheSignInScreenAndKeepsOnlyTheDeviceId)
+{
+    start();
+    sign_in(DemoData::username, DemoData::password);
+    ASSERT_TRUE(wait_for([&] { return session().user_name() == QStringLiteral("demo"); }));
+    ASSERT_TRUE(wait_for([&] { return window().entry()->category_options().size() > 1; }));
+    const std::string device_id =
+        TokenStore::read_session_file(session_file()).value().device_id.value_or("");
+    ASSERT_FALSE(device_id.empty());
+    session().set_page(QStringLiteral("sparen"));
+
+    window().request_logout();
+    EXPECT_TRUE(session().auth_busy());
+    ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("login"); }));
+    EXPECT_FALSE(session().auth_busy());
+    EXPECT_EQ(session().auth_message(), QString());
+    EXPECT_EQ(service_->count("POST", "/auth/mobile/logout"), 1u);
+
+    const auto stored = TokenStore::read_session_file(session_file());
+    ASSERT_TRUE(stored);
+    EXPECT_FALSE(stored.value().access_token.has_value());
+    EXPECT_FALSE(stored.value().refresh_token.has_value());
+    EXPECT_EQ(stored.value().user_id, 0);
+    EXPECT_EQ(stored.value().device_id.value_or(""), device_id);
+
+    // Nothing of this user stays in the window for the next one.
+    EXPECT_EQ(session().user_name(), QString());
+    EXPECT_FALSE(session().has_avatar());
+    EXPECT_EQ(session().page(), QStringLiteral("dashboard"));
+    EXPECT_EQ(window().account()->user_email(), QStringLiteral("—"));
+    EXPECT_EQ(window().entry()->category_options(), QStringList{QStringLiteral("Geen categorie")});
+    // A new sign-in screen with empty fields.
+    EXPECT_EQ(input_of("user_box")->property("text").toString(), QString());
+}
+
+TEST_F(SignInFlow, ResultsOfRequestsStartedBeforeSignOutAreDropped)
+{
+    // The dashboard's request for the user's details (the second one after a sign-in) is answered only after
+    // the user has signed out, and then successfully, as an answer already on its way would be.
+    std::atomic<int> calls{0};
+    std::atomic<bool> answer{false};
+    service_->on_call(
+        "GET", "/api/userDetails",
+        [&](const tellura::testing::LoggedRequest&) -> std::optional<tellura::testing::ScriptedResponse> {
+            if (++calls != 2)
+                return std::nullopt;
+            while (!answer)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return tellura::testing::ScriptedResponse::json(
+                200, {{"id", 1}, {"username", "previous-user"}, {"email", "previous@tellura.test"}});
+        });
+    start();
+    sign_in(DemoData::username, DemoData::password);
+    ASSERT_TRUE(wait_for([&] { return calls == 2; }));
+    EXPECT_TRUE(window().dashboard()->dashboard_loading());
+
+    window().request_logout();
+    ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("login"); }));
+    answer = true;
+    settle();
+    EXPECT_EQ(session().user_name(), QString());
+    EXPECT_EQ(window().account()->user_email(), QStringLiteral("—"));
+    EXPECT_FALSE(window().dashboard()->dashboard_loading());
+}
+
+TEST_F(SignInFlow, TheChosenLanguageIsStoredAndUsedOnTheNextStart)
+{
+    start();
+    window().change_language(4);
+    EXPECT_EQ(session().language_index(), 4);
+    EXPECT_EQ(tellura::current_language(), 4);
+    EXPECT_EQ(file_bytes(language_file()), "zh");
+    EXPECT_EQ(item("title")->property("text").toString(), QStringLiteral("欢迎回来"));
+    EXPECT_EQ(item("label")->property("text").toString(), QStringLiteral("登录 →"));
+
+    stop();
+    start({}, false);
+    EXPECT_EQ(session().language_index(), 4);
+    EXPECT_EQ(tellura::current_language(), 4);
+    EXPECT_EQ(item("title")->property("text").toString(), QStringLiteral("欢迎回来"));
+
+    // Back to Dutch for the tests that follow; the file says so too.
+    window().change_language(0);
+    EXPECT_EQ(file_bytes(language_file()), "nl");
+    EXPECT_EQ(item("title")->property("text").toString(), QStringLiteral("Welkom terug"));
+}
+
+} // namespace
