@@ -2,8 +2,10 @@
 #include "app/selftest/console.hpp"
 #include "app/selftest/modes.hpp"
 #include "app/window/main_window.hpp"
+#include "app/window/window_look.hpp"
 
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QUrl>
 #include <array>
 #include <memory>
@@ -12,7 +14,7 @@
 namespace tellura::selftest {
 namespace {
 
-// A main window as start-up makes one, loaded but never shown.
+// A main window as start-up makes one, created but never shown.
 class HiddenWindow {
 public:
     HiddenWindow()
@@ -20,7 +22,14 @@ public:
         , engine_(std::make_unique<QQmlApplicationEngine>())
     {
         window_->expose_to(*engine_);
-        engine_->load(QUrl(QStringLiteral("qrc:/qt/qml/Tellura/Main.qml")));
+        QQmlComponent component(engine_.get(), QUrl(QStringLiteral("qrc:/qt/qml/Tellura/Main.qml")));
+        QObject* root = component.create();
+        if (root == nullptr) {
+            error_ = "cannot create the window: " + component.errorString().trimmed().toStdString();
+            return;
+        }
+        // The engine owns what it made and deletes it with itself.
+        root->setParent(engine_.get());
     }
 
     ~HiddenWindow()
@@ -32,13 +41,15 @@ public:
     HiddenWindow(const HiddenWindow&) = delete;
     HiddenWindow& operator=(const HiddenWindow&) = delete;
 
-    bool loaded() const { return !engine_->rootObjects().isEmpty(); }
+    // Empty when the window was made.
+    const std::string& error() const { return error_; }
     QQmlEngine* engine() const { return engine_.get(); }
     const app::MainWindow& window() const { return *window_; }
 
 private:
     std::unique_ptr<app::MainWindow> window_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
+    std::string error_;
 };
 
 } // namespace
@@ -47,9 +58,10 @@ private:
 // failed to build or to load shows up as Dutch text where another language was asked for.
 int run_i18n_selftest()
 {
+    app::apply_window_look();
     const HiddenWindow first;
-    if (!first.loaded()) {
-        return creation_failure("the main window could not be created");
+    if (!first.error().empty()) {
+        return creation_failure(first.error());
     }
     app::LanguageSwitch language(first.engine());
 
@@ -60,8 +72,8 @@ int run_i18n_selftest()
             continue;
         }
         const HiddenWindow probe;
-        if (!probe.loaded()) {
-            return creation_failure("the main window could not be created");
+        if (!probe.error().empty()) {
+            return creation_failure(probe.error());
         }
         const app::SessionState* session = probe.window().session();
         print_line(std::string("  ") + code + ": Inkomsten=\"" +

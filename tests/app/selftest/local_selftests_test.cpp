@@ -139,6 +139,18 @@ TEST(I18nSelftest, ReadsTheProbeTextsOfAHiddenWindowInEachLanguage)
     EXPECT_EQ(run.status, 0);
 }
 
+TEST(I18nSelftest, WithoutAWindowSystemEndsLikeAFailedStartUp)
+{
+    SelftestProgram program;
+    program.set_env("QT_QPA_PLATFORM", "xcb");
+    program.unset_env("DISPLAY");
+    program.unset_env("WAYLAND_DISPLAY");
+    const ProgramRun run = program.run({"--selftest-i18n"});
+    EXPECT_EQ(run.out, "") << run;
+    EXPECT_TRUE(run.err.starts_with("Error: ")) << run;
+    EXPECT_EQ(run.status, 1);
+}
+
 TEST(ConnectionSelftest, AsksTheBuiltInEndpointEvenWhenAnotherIsConfiguredAndFailsWhenItIsUnreachable)
 {
     tellura::testing::FakeService service;
