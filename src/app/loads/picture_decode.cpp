@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
+#include <mutex>
 
 namespace tellura::app {
 
@@ -20,8 +21,10 @@ std::optional<QImage> decode_picture(std::string_view bytes)
     QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
+    // The limit is process-wide in Qt; set it once rather than from every worker that decodes.
+    static std::once_flag limit_set;
+    std::call_once(limit_set, [] { QImageReader::setAllocationLimit(kAllocationLimitMb); });
     QImageReader reader(&buffer);
-    reader.setAllocationLimit(kAllocationLimitMb);
     QImage image = reader.read();
     if (image.isNull())
         return std::nullopt;

@@ -1,4 +1,4 @@
-#include "app/picture/decode_picture.hpp"
+#include "app/loads/picture_decode.hpp"
 #include "app/selftest/console.hpp"
 #include "app/selftest/main_client.hpp"
 #include "app/selftest/modes.hpp"
