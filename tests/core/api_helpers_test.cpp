@@ -3,6 +3,8 @@
 #include "core/api/message_body.hpp"
 #include "core/api/mime_type.hpp"
 #include "core/net/url_parts.hpp"
+#include "core/settings.hpp"
+#include "core/support/scratch_folder.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -40,15 +42,21 @@ TEST(BaseUrlTest, EveryTrailingSlashGoes)
 
 TEST(BaseUrlTest, EnvironmentOverridesTheBuiltInEndpoint)
 {
-    ::setenv("TELLURA_BASE_URL", "http://127.0.0.1:9///", 1);
-    EXPECT_EQ(base_url_from_environment(), "http://127.0.0.1:9");
-    ::setenv("TELLURA_BASE_URL", "", 1);
-    EXPECT_EQ(base_url_from_environment(), "");
-    // Not valid UTF-8: the built-in endpoint is used instead.
-    ::setenv("TELLURA_BASE_URL", "http://h\xff/", 1);
-    EXPECT_EQ(base_url_from_environment().rfind("https://", 0), 0u);
-    ::unsetenv("TELLURA_BASE_URL");
-    EXPECT_EQ(base_url_from_environment().rfind("https://", 0), 0u);
+    {
+        test::ScopedEnv env("TELLURA_BASE_URL", "http://127.0.0.1:9///");
+        EXPECT_EQ(base_url_from_environment(), "http://127.0.0.1:9");
+    }
+    {
+        test::ScopedEnv env("TELLURA_BASE_URL", "");
+        EXPECT_EQ(base_url_from_environment(), "");
+    }
+    {
+        // Not valid UTF-8: the built-in endpoint is used instead.
+        test::ScopedEnv env("TELLURA_BASE_URL", "http://h\xff/");
+        EXPECT_EQ(base_url_from_environment(), settings::kDefaultBaseUrl);
+    }
+    test::ScopedEnv env("TELLURA_BASE_URL", std::nullopt);
+    EXPECT_EQ(base_url_from_environment(), settings::kDefaultBaseUrl);
 }
 
 TEST(MessageBodyTest, OnlyTopLevelStringsCount)

@@ -6,7 +6,6 @@
 #include "core/net/curl_global.hpp"
 #include "core/records/user.hpp"
 
-#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <spdlog/spdlog.h>
@@ -44,14 +43,11 @@ std::int64_t saturating_mul(std::int64_t a, std::int64_t b)
     return product;
 }
 
-// A bearer token sent in clear text to a host other than this machine can be read on the way.
-void warn_once_about_plain_http(const std::optional<net::UrlOrigin>& origin)
+// A bearer token sent in clear text to a host other than this machine can be read on the way. One client
+// lives for the whole run, so this is said once.
+void warn_about_plain_http(const std::optional<net::UrlOrigin>& origin)
 {
-    static std::atomic<bool> warned{false};
-    if (!origin || origin->scheme != "http" || net::is_loopback_host(origin->host)) {
-        return;
-    }
-    if (!warned.exchange(true)) {
+    if (origin && origin->scheme == "http" && !net::is_loopback_host(origin->host)) {
         spdlog::warn("the service address {} uses plain http: tokens and passwords travel unencrypted",
                      origin->host);
     }
@@ -81,7 +77,7 @@ ApiClient::ApiClient(std::shared_ptr<auth::TokenStore> store, std::string_view b
     , base_origin_(net::parse_origin(base_url_))
     , transport_(std::move(options))
 {
-    warn_once_about_plain_http(base_origin_);
+    warn_about_plain_http(base_origin_);
 }
 
 std::string ApiClient::url(std::string_view path) const

@@ -20,8 +20,8 @@ struct TransactionCreateRequest {
     std::optional<std::int64_t> category_id;
 };
 
-// A changed entry. The kind never changes, so `type` is not sent; `recurrenceInterval` only goes out when the
-// user changed it, since sending the old value would reset the service's own occurrence bookkeeping.
+// A changed entry. The kind never changes, so `type` is not sent; `recurrenceInterval` goes out only when the
+// user changed it in the form, and the service otherwise keeps the entry's own.
 struct TransactionUpdateRequest {
     std::string description;
     double amount = 0;

@@ -1,0 +1,148 @@
+#include "core/records/user.hpp"
+#include "core/support/api_fixture.hpp"
+
+#include <chrono>
+#include <future>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace tellura::api {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ScriptedResponse;
+using Json = nlohmann::json;
+
+class TokenRefreshTest : public test::ApiFixture {};
+
+TEST_F(TokenRefreshTest, A401IsAnsweredByOneRefreshAndOneResend)
+{
+    sign_in();
+    const std::string device = store_->device_id();
+    fake_.state().expire_access_tokens();
+
+    const auto before = auth::now_ms();
+    auto details = client_->get_json<UserDetails>("/api/userDetails");
+    ASSERT_TRUE(details) << details.error().log_text();
+    EXPECT_EQ(details->id, user_id_);
+
+    ASSERT_EQ(refresh_requests(), 1u);
+    const auto refresh = fake_.last_request("POST", "/auth/mobile/refresh");
+    EXPECT_EQ(refresh->json(), Json({{"refreshToken", tokens_.refresh_token}, {"deviceId", device}}));
+    EXPECT_FALSE(refresh->has_header("Authorization"));
+
+    // The new pair is in memory and on disk, the expiry counted from the answer's arrival.
+    const SessionData disk = session_on_disk();
+    EXPECT_NE(disk.access_token, tokens_.access_token);
+    EXPECT_NE(disk.refresh_token, tokens_.refresh_token);
+    EXPECT_EQ(disk.access_token, store_->access_token());
+    EXPECT_EQ(disk.refresh_token, store_->refresh_token());
+    EXPECT_EQ(disk.user_id, user_id_);
+    EXPECT_GE(disk.access_token_exp_ms, before + 900'000);
+    EXPECT_LE(disk.access_token_exp_ms, auth::now_ms() + 900'000);
+
+    const auto resent = fake_.last_request("GET", "/api/userDetails");
+    EXPECT_EQ(resent->header("Authorization"), "Bearer " + *store_->access_token());
+    EXPECT_EQ(fake_.count("GET", "/api/userDetails"), 2u);
+}
+
+TEST_F(TokenRefreshTest, TwoRefusalsAtTheSameMomentCauseOneRefresh)
+{
+    sign_in();
+    fake_.state().expire_access_tokens();
+    fake_.hold_requests("/api/userDetails");
+
+    auto call = [this] { return client_->get_json<UserDetails>("/api/userDetails"); };
+    auto first = std::async(std::launch::async, call);
+    auto second = std::async(std::launch::async, call);
+    ASSERT_TRUE(fake_.wait_for_held(2));
+    fake_.release_held();
+
+    auto a = first.get();
+    auto b = second.get();
+    ASSERT_TRUE(a) << a.error().log_text();
+    ASSERT_TRUE(b) << b.error().log_text();
+    EXPECT_EQ(refresh_requests(), 1u);
+    EXPECT_EQ(fake_.state().refresh_count(), 1);
+    // Both resent with the one new token.
+    const auto requests = fake_.requests();
+    std::vector<std::string> bearers;
+    for (const auto& r : requests) {
+        if (r.path == "/api/userDetails") {
+            bearers.push_back(r.header("Authorization"));
+        }
+    }
+    ASSERT_EQ(bearers.size(), 4u);
+    const std::string fresh = "Bearer " + *store_->access_token();
+    EXPECT_EQ(std::count(bearers.begin(), bearers.end(), fresh), 2);
+}
+
+TEST_F(TokenRefreshTest, ARefusedRefreshClearsTheSessionButKeepsTheDeviceId)
+{
+    for (const int status : {400, 401}) {
+        SCOPED_TRACE(status);
+        sign_in();
+        const std::string device = store_->device_id();
+        fake_.state().expire_access_tokens();
+        fake_.state().set_refuse_refresh(true, status);
+
+        EXPECT_EQ(client_->get_json<UserDetails>("/api/userDetails").error(), ApiErrorKind::unauthorized());
+        EXPECT_FALSE(store_->access_token());
+        EXPECT_FALSE(store_->refresh_token());
+        const SessionData disk = session_on_disk();
+        EXPECT_EQ(disk, (SessionData{std::nullopt, std::nullopt, 0, 0, device}));
+
+        // With no tokens left, later calls fail at once without asking for another refresh.
+        const auto refreshes = refresh_requests();
+        EXPECT_EQ(client_->get_json<UserDetails>("/api/userDetails").error(), ApiErrorKind::unauthorized());
+        EXPECT_EQ(refresh_requests(), refreshes);
+        fake_.state().set_refuse_refresh(false);
+    }
+}
+
+TEST_F(TokenRefreshTest, ARefreshThatTimesOutKeepsTheSession)
+{
+    sign_in();
+    fake_.state().expire_access_tokens();
+    fake_.on("POST", "/auth/mobile/refresh", ScriptedResponse::json(500, Json::object()).after(3s));
+    auto client = client_with({.connect_timeout = 1s, .total_timeout = 300ms});
+
+    EXPECT_TRUE(client->get_json<UserDetails>("/api/userDetails").error().is_network());
+    EXPECT_EQ(store_->access_token(), tokens_.access_token);
+    EXPECT_EQ(store_->refresh_token(), tokens_.refresh_token);
+    EXPECT_EQ(session_on_disk().refresh_token, tokens_.refresh_token);
+}
+
+TEST_F(TokenRefreshTest, AnUndecodableRefreshAnswerKeepsTheSession)
+{
+    sign_in();
+    fake_.state().expire_access_tokens();
+    fake_.on("POST", "/auth/mobile/refresh", ScriptedResponse::json(200, {{"accessToken", "only-this"}}));
+
+    EXPECT_TRUE(client_->get_json<UserDetails>("/api/userDetails").error().is_decode());
+    EXPECT_EQ(store_->access_token(), tokens_.access_token);
+    EXPECT_EQ(session_on_disk().refresh_token, tokens_.refresh_token);
+}
+
+TEST_F(TokenRefreshTest, WithoutARefreshTokenNothingIsAsked)
+{
+    store_->set_access_token("stale", 0);
+    fake_.on("GET", "/api/userDetails", ScriptedResponse::json(401, Json::object()));
+
+    EXPECT_EQ(client_->get_json<UserDetails>("/api/userDetails").error(), ApiErrorKind::unauthorized());
+    EXPECT_EQ(refresh_requests(), 0u);
+}
+
+TEST_F(TokenRefreshTest, AnotherThreadsFreshTokenIsUsedWithoutAsking)
+{
+    sign_in();
+    store_->set_access_token("renewed-meanwhile", 0);
+    auto token = client_->refresh_tokens(tokens_.access_token);
+    ASSERT_TRUE(token);
+    EXPECT_EQ(token.value(), "renewed-meanwhile");
+    EXPECT_EQ(refresh_requests(), 0u);
+}
+
+} // namespace
+} // namespace tellura::api
