@@ -14,7 +14,12 @@ if [ -z "${TELLURA_BASE_URL:-}" ] && [ -x "$BUILD_DIR/tests/fake_service/tellura
     grep -q '^[0-9]' "$port_file" && break
     sleep 0.1
   done
-  export TELLURA_BASE_URL="http://127.0.0.1:$(head -n1 "$port_file")"
+  port="$(head -n1 "$port_file")"
+  if ! [[ "$port" =~ ^[0-9]+$ ]]; then
+    echo "The local fake service did not start" >&2
+    exit 1
+  fi
+  export TELLURA_BASE_URL="http://127.0.0.1:$port"
   echo "Using the local fake service at $TELLURA_BASE_URL"
 fi
 "$BUILD_DIR/tellura-desktop" "$@"
