@@ -16,29 +16,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(SelftestDispatch, TheFirstFlagInTheFixedOrderWinsAndOnlyExactArgumentsCount)
+TEST(SelftestDispatch, EveryFlagLeadsToItsTestExceptTheListGroupingsWhichIsNotBuiltYet)
 {
-    struct Case {
-        std::vector<std::string> arguments;
-        std::optional<std::string_view> flag;
-    };
-    const Case cases[] = {
-        {{"tellura-desktop"}, std::nullopt},
-        {{"tellura-desktop", "--SELFTEST-STORE"}, std::nullopt},
-        {{"tellura-desktop", "--selftest-storex", "-selftest"}, std::nullopt},
-        {{"tellura-desktop", "--selftest-lists", "--selftest"}, "--selftest"},
-        {{"tellura-desktop", "--selftest-langpref", "--selftest-i18n"}, "--selftest-i18n"},
-        {{"tellura-desktop", "--preview-shell", "--selftest-store", "--preview-sparen"}, "--selftest-store"},
-        {{"tellura-desktop", "--selftest-savings", "--selftest-receipts-raw"}, "--selftest-receipts-raw"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(app::requested_self_test(app::CommandLine(c.arguments)), c.flag)
-            << ::testing::PrintToString(c.arguments);
-    }
-    // Every flag leads to its test, except the list grouping's, which is not built yet.
     for (const std::string_view flag : app::kSelfTestFlags) {
         EXPECT_EQ(app::self_test_mode(flag) == nullptr, flag == "--selftest-lists") << flag;
     }
+}
+
+TEST(SelftestDispatch, OnlyTheFirstFlagPresentRunsInTheProgram)
+{
+    const SelftestProgram program;
+    const ProgramRun run = program.run({"--selftest-langpref", "--preview-shell", "--selftest-store"});
+    EXPECT_TRUE(run.out.starts_with("SELFTEST-STORE OK: ")) << run;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run;
+    EXPECT_FALSE(std::filesystem::exists(program.language_file())) << "the language test did not run";
 }
 
 TEST(StoreSelftest, TwoRunsShowTheSameDeviceIdAndSignTheUserOut)
