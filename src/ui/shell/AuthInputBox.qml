@@ -67,5 +67,8 @@ Rectangle {
         passwordCharacter: "\u25cf"
         passwordMaskDelay: 0
         onAccepted: root.accepted()
+        Accessible.role: Accessible.EditableText
+        // A password is never exposed; assistive technology hears that it is one.
+        Accessible.passwordEdit: root.password
     }
 }

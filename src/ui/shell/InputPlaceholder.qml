@@ -6,7 +6,7 @@ import Tellura
 Text {
     x: 12
     y: 0
-    width: Math.max(implicitWidth, 0)
+    width: implicitWidth
     height: 42
     font.pixelSize: Theme.fontBody
     font.weight: Font.Normal
