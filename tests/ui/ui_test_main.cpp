@@ -1,6 +1,6 @@
-// The one main() of the UI test program: gtest inside a QGuiApplication that loads the real, statically linked
-// QML modules and renders with the software scene graph on the offscreen platform, as the program's tests
-// of every screen and component run.
+// The one main() of the UI test program: gtest inside a QGuiApplication that loads the real, statically
+// linked QML modules and renders with the software scene graph on the offscreen platform, as the program's
+// tests of every screen and component run.
 #include "app/window/window_look.hpp"
 
 #include <QGuiApplication>

@@ -2,8 +2,8 @@
 
 #include "core/app_data/data_dir.hpp"
 #include "core/platform/private_files.hpp"
-#include "core/util/file_read.hpp"
 #include "core/text/whitespace.hpp"
+#include "core/util/file_read.hpp"
 #include "core/util/utf8_text.hpp"
 
 namespace tellura::app_data {

@@ -9,24 +9,24 @@ namespace tellura {
 
 // Failures are values: every fallible operation of the core returns a Result instead of throwing.
 // (std::expected would do, but it needs C++23.)
-template <typename E>
-struct Failure {
+template <typename E> struct Failure {
     E error;
 };
 
-template <typename E>
-Failure<std::decay_t<E>> fail(E&& error)
+template <typename E> Failure<std::decay_t<E>> fail(E&& error)
 {
     return {std::forward<E>(error)};
 }
 
-template <typename T, typename E>
-class [[nodiscard]] Result {
+template <typename T, typename E> class [[nodiscard]] Result {
 public:
-    Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}
+    Result(T value)
+        : state_(std::in_place_index<0>, std::move(value))
+    {
+    }
     template <typename F>
-        requires std::is_convertible_v<F, E>
-    Result(Failure<F> failure) : state_(std::in_place_index<1>, E(std::move(failure.error)))
+    requires std::is_convertible_v<F, E> Result(Failure<F> failure)
+        : state_(std::in_place_index<1>, E(std::move(failure.error)))
     {
     }
 
@@ -65,7 +65,6 @@ struct Unit {
     friend bool operator==(Unit, Unit) = default;
 };
 
-template <typename E>
-using Status = Result<Unit, E>;
+template <typename E> using Status = Result<Unit, E>;
 
-}  // namespace tellura
+} // namespace tellura
