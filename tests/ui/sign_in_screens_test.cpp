@@ -64,6 +64,12 @@ protected:
         return find_item(qobject_cast<QQuickWindow*>(root.get())->contentItem(), QString::fromLatin1(name));
     }
     QQuickItem* input_of(const char* box) const { return find_item(item(box), QStringLiteral("input")); }
+    // Where the middle of the typed line lies, from the top of its box.
+    qreal text_centre_of(const char* box) const
+    {
+        const QRectF caret = input_of(box)->property("cursorRectangle").toRectF();
+        return input_of(box)->mapToItem(item(box), caret.center()).y();
+    }
     QString text_of(const char* name) const { return item(name)->property("text").toString(); }
 
     QImage frame(QQuickWindow* window, const QString& name)
@@ -141,6 +147,9 @@ TEST_F(SignInScreens, TheSignInCardIsCentredWithItsTextsAndColours)
         EXPECT_DOUBLE_EQ(item("logo")->mapToItem(card, QPointF(0, 0)).x(), 34);
         EXPECT_DOUBLE_EQ(item("logo")->mapToItem(card, QPointF(0, 0)).y(), 34);
         EXPECT_DOUBLE_EQ(item("submit")->y() - item("password_box")->y(), 66);
+        // Typed text is centred in the upper 40 px of each box.
+        EXPECT_NEAR(text_centre_of("user_box"), 20, 0.5);
+        EXPECT_NEAR(text_centre_of("password_box"), 20, 0.5);
     }
 }
 
@@ -167,6 +176,8 @@ TEST_F(SignInScreens, TheTwoFactorCardIsSmallerAndItsHintIsTheSameInEveryLanguag
                   QStringLiteral("000000"));
         EXPECT_TRUE(item_shows(image, item("title"), QColor(0x1a, 0x1d, 0x1f)));
         EXPECT_DOUBLE_EQ(item("submit")->y() - item("code_box")->y(), 68);
+        // The code is centred in the whole height of its box.
+        EXPECT_NEAR(text_centre_of("code_box"), 21, 0.5);
         // The code is shown as typed.
         input_of("code_box")->setProperty("text", QStringLiteral("12 34"));
         EXPECT_EQ(input_of("code_box")->property("displayText").toString(), QStringLiteral("12 34"));

@@ -13,6 +13,9 @@ Rectangle {
     property Component placeholder: null
     property bool busy: false
     property bool password: false
+    // The height, from the top of the box, in which the typed text is centred: the sign-in screen lays its
+    // text out in the upper 40 px, the two-factor screen in the whole box.
+    property real text_area_height: 42
     property alias text: input.text
     readonly property alias input: input
 
@@ -49,8 +52,7 @@ Rectangle {
         y: 0
         width: root.width - 24
         height: 42
-        // The text is centred in the upper 40 px of the box, one pixel above the hint's centre line.
-        bottomPadding: 2
+        bottomPadding: 42 - root.text_area_height
         enabled: !root.busy
         readOnly: false
         activeFocusOnTab: true

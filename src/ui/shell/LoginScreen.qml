@@ -80,6 +80,8 @@ Item {
             objectName: "user_box"
             width: 352
             busy: screen.busy
+            // The typed text sits one pixel above the hint's centre line.
+            text_area_height: 40
             placeholder: InputPlaceholder {
                 text: qsTr("Gebruikersnaam of e-mail")
             }
@@ -103,6 +105,7 @@ Item {
             width: 352
             busy: screen.busy
             password: true
+            text_area_height: 40
             placeholder: InputPlaceholder {
                 text: qsTr("Je wachtwoord")
             }
