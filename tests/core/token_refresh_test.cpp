@@ -144,5 +144,39 @@ TEST_F(TokenRefreshTest, AnotherThreadsFreshTokenIsUsedWithoutAsking)
     EXPECT_EQ(refresh_requests(), 0u);
 }
 
+// A refresh answer that arrives after the session it renewed has ended must leave the session as the user
+// left it: a sign-out stays signed out, and a new sign-in keeps its own tokens.
+TEST_F(TokenRefreshTest, ARefreshAnsweredAfterTheSessionEndedChangesNothing)
+{
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "renewed");
+        sign_in();
+        fake_.state().expire_access_tokens();
+        fake_.state().set_refuse_refresh(refused, 401);
+        fake_.hold_requests("/auth/mobile/refresh");
+        auto call = std::async(std::launch::async,
+                               [this] { return client_->get_json<UserDetails>("/api/userDetails"); });
+        ASSERT_TRUE(fake_.wait_for_held(1));
+
+        // Refused: another user signs in meanwhile. Renewed: the user signs out meanwhile.
+        const SessionData expected =
+            refused ? SessionData{"next-access", "next-refresh", 7, 99, store_->device_id()}
+                    : SessionData{std::nullopt, std::nullopt, 0, 0, store_->device_id()};
+        if (refused) {
+            ASSERT_TRUE(store_->set_tokens("next-access", "next-refresh", 7, 99));
+        } else {
+            ASSERT_TRUE(store_->clear());
+        }
+        fake_.release_held();
+
+        const auto result = call.get();
+        ASSERT_FALSE(result);
+        EXPECT_EQ(result.error(), ApiErrorKind::unauthorized());
+        EXPECT_EQ(store_->session(), expected);
+        EXPECT_EQ(session_on_disk(), expected);
+        fake_.state().set_refuse_refresh(false);
+    }
+}
+
 } // namespace
 } // namespace tellura::api

@@ -171,8 +171,13 @@ Result<std::string, ApiErrorKind> ApiClient::refresh_tokens(const std::optional<
         return fail(answer.error());
     }
     if (!answer->is_success()) {
-        spdlog::warn("token renewal refused with status {}; session cleared", answer->status);
-        (void)store_->clear();
+        // Only the session this refusal is about is cleared: one signed in meanwhile stays.
+        if (store_->clear_if_refresh_token(*refresh_token)) {
+            spdlog::warn("token renewal refused with status {}; session cleared", answer->status);
+        } else {
+            spdlog::info("token renewal refused with status {} for a session that has since ended",
+                         answer->status);
+        }
         return fail(ApiErrorKind::unauthorized());
     }
     if (answer->body_error) {
@@ -187,8 +192,11 @@ Result<std::string, ApiErrorKind> ApiClient::refresh_tokens(const std::optional<
     RefreshResponse& tokens = renewed.value();
     const std::int64_t expiry =
         saturating_add(auth::now_ms(), saturating_mul(tokens.access_token_expires_in, 1000));
-    store_->set_access_token(tokens.access_token, expiry);
-    store_->set_refresh_token(tokens.refresh_token);
+    if (!store_->set_refreshed_tokens(*refresh_token, tokens.access_token, expiry, tokens.refresh_token)) {
+        // Signed out (or in as someone else) during the exchange: the renewed pair belongs to no session now.
+        spdlog::info("token renewal answered after the session ended; answer dropped");
+        return fail(ApiErrorKind::unauthorized());
+    }
     spdlog::debug("access token renewed");
     return std::move(tokens.access_token);
 }

@@ -175,6 +175,38 @@ Status<SessionStoreError> TokenStore::clear()
     return save();
 }
 
+bool TokenStore::set_refreshed_tokens(const std::string& used_refresh_token, std::string access_token,
+                                      std::int64_t access_token_exp_ms, std::string refresh_token)
+{
+    {
+        std::unique_lock guard(record_lock_);
+        if (session_.refresh_token != used_refresh_token) {
+            return false;
+        }
+        session_.access_token = std::move(access_token);
+        session_.access_token_exp_ms = access_token_exp_ms;
+        session_.refresh_token = std::move(refresh_token);
+    }
+    (void)save();
+    return true;
+}
+
+bool TokenStore::clear_if_refresh_token(const std::string& used_refresh_token)
+{
+    {
+        std::unique_lock guard(record_lock_);
+        if (session_.refresh_token != used_refresh_token) {
+            return false;
+        }
+        session_.access_token.reset();
+        session_.refresh_token.reset();
+        session_.access_token_exp_ms = 0;
+        session_.user_id = 0;
+    }
+    (void)save();
+    return true;
+}
+
 std::string TokenStore::device_id()
 {
     {

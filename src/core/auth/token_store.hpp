@@ -66,6 +66,14 @@ public:
     // Signs out: no tokens, expiry and user id 0; the device id stays.
     Status<SessionStoreError> clear();
 
+    // The outcome of a token refresh that was made with `used_refresh_token`. Each applies only while that is
+    // still the stored refresh token: a sign-out or a new sign-in during the exchange must not be undone, or
+    // wiped, by an answer that arrives after it. True when applied. The renewed pair is saved in one write,
+    // so the file never holds the new access token beside a refresh token the service has already retired.
+    bool set_refreshed_tokens(const std::string& used_refresh_token, std::string access_token,
+                              std::int64_t access_token_exp_ms, std::string refresh_token);
+    bool clear_if_refresh_token(const std::string& used_refresh_token);
+
     // The id of this installation (a random version-4 UUID), created and saved on first need.
     std::string device_id();
 
