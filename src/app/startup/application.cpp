@@ -1,9 +1,13 @@
 #include "app/startup/application.hpp"
 
 #include "app/handlers/language_handler.hpp"
+#include "app/handlers/page_load_dispatch.hpp"
+#include "app/handlers/row_actions.hpp"
 #include "app/loads/categories_load.hpp"
 #include "app/loads/session_bootstrap.hpp"
+#include "app/loads/transactions_load.hpp"
 #include "app/startup/preview_flags.hpp"
+#include "app/state/transaction_cache.hpp"
 #include "app/tasks/task_runner.hpp"
 #include "app/window/window_look.hpp"
 #include "core/api/api_client.hpp"
@@ -54,6 +58,7 @@ Result<std::unique_ptr<Application>, std::string> Application::start(const Comma
         cells.insights_year->set(fresh.insights_year->get());
         cells.overview_year->set(fresh.overview_year->get());
     });
+    clear_transaction_cache_on_end(*app->user_scope_);
 
     if (auto created = app->create_window(main_qml); !created)
         return fail(created.error());
@@ -134,6 +139,11 @@ void Application::install_handlers()
     install_request_login(main_window_, auth_context);
     install_verify_two_factor_code(main_window_, auth_context);
     install_request_logout(main_window_, auth_context);
+    // The pages whose loads are written elsewhere join PageLoadHooks as they arrive.
+    install_load_page_data(main_window_, PageLoadContext{load_context(), cells_, PageLoadHooks{}});
+    install_refresh_transaction_list(main_window_);
+    install_set_transaction_archived(main_window_, RowActionContext{load_context(), cells_.dashboard_month});
+    install_set_occurrence_paid(main_window_, RowActionContext{load_context(), cells_.dashboard_month});
 }
 
 } // namespace tellura::app
