@@ -1,5 +1,6 @@
 #include "app/startup/application.hpp"
 
+#include "app/handlers/dashboard_month_handlers.hpp"
 #include "app/handlers/language_handler.hpp"
 #include "app/loads/categories_load.hpp"
 #include "app/loads/session_bootstrap.hpp"
@@ -134,6 +135,7 @@ void Application::install_handlers()
     install_request_login(main_window_, auth_context);
     install_verify_two_factor_code(main_window_, auth_context);
     install_request_logout(main_window_, auth_context);
+    install_dashboard_month_handlers(main_window_, load_context(), cells_.dashboard_month);
 }
 
 } // namespace tellura::app
