@@ -1,5 +1,6 @@
 #include "app/startup/application.hpp"
 
+#include "app/handlers/dashboard_month_handlers.hpp"
 #include "app/handlers/language_handler.hpp"
 #include "app/handlers/page_load_dispatch.hpp"
 #include "app/handlers/row_actions.hpp"
@@ -141,6 +142,7 @@ void Application::install_handlers()
     install_request_logout(main_window_, auth_context);
     // The pages whose loads are written elsewhere join PageLoadHooks as they arrive.
     install_load_page_data(main_window_, PageLoadContext{load_context(), cells_, PageLoadHooks{}});
+    install_dashboard_month_handlers(main_window_, load_context(), cells_.dashboard_month);
     install_refresh_transaction_list(main_window_);
     install_set_transaction_archived(main_window_, RowActionContext{load_context(), cells_.dashboard_month});
     install_set_occurrence_paid(main_window_, RowActionContext{load_context(), cells_.dashboard_month});

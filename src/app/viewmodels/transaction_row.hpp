@@ -4,13 +4,15 @@
 #include "core/records/transaction.hpp"
 
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace tellura::app {
 
-// One transaction as the lists search and show it: the texts already composed (in the current language),
-// the flags already read from the record.
+// One transaction as the lists search and show it: the texts already composed (translated ones in the
+// current language), the flags already read from the record. Every row is made from one of these.
 struct TransactionItem {
     QString date; // the display date as the service sent it
     QString description;
@@ -33,16 +35,21 @@ struct TransactionItem {
 };
 
 // The texts come from the display date (displayDate, else date); the badge from the effective cost type.
+// The translated texts ("Geen omschrijving", the badges) take the current language, so build items on the UI
+// thread when the language is about to be read back from them.
 TransactionItem build_transaction_item(const TransactionDto& record);
 
-// The row every transaction and payment list of the window shows. The id stays whole (64 bits).
+// One row of any transaction or payment list. The id stays whole (64 bits).
 TransactionRowData build_transaction_row(const TransactionItem& item);
 TransactionRowData build_transaction_row(const TransactionDto& record);
 
-// A row's colour: the category's own when it is a "#rrggbb" colour, else green for income, red for costs.
-QColor row_color(const QString& category_color, bool is_income);
+// One row per record, in the records' order.
+QList<TransactionRowData> build_transaction_rows_of(const std::vector<TransactionDto>& records);
 
-// The accent of a row, picked by the id so that the same entry keeps its colour from one load to the next.
-QColor palette_color_of_id(std::int64_t id);
+// The bar colour of a row: the category's colour when it is a valid "#rrggbb", else the colour of its kind.
+QColor transaction_row_color(const TransactionDto& record);
+
+// The avatar colour of a row, fixed by its id so that an entry keeps its colour across reloads.
+QColor transaction_palette_color(std::int64_t id);
 
 } // namespace tellura::app

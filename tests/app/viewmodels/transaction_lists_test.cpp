@@ -132,7 +132,7 @@ TEST(TransactionRow, PaletteColourFollowsTheIdsRemainder)
         {-5, QColor(0x00, 0xb2, 0xb8)},      {INT64_MIN, QColor(0x00, 0xb2, 0xb8, 179)},
     };
     for (const auto& [id, colour] : cases)
-        EXPECT_EQ(palette_color_of_id(id), colour) << id;
+        EXPECT_EQ(transaction_palette_color(id), colour) << id;
 }
 
 TEST(GroupTransactions, EachEntryLandsInItsPagesModeInItsOrder)
