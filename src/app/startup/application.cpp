@@ -1,7 +1,10 @@
 #include "app/startup/application.hpp"
 
+#include "app/handlers/calendar_handlers.hpp"
 #include "app/handlers/language_handler.hpp"
+#include "app/handlers/year_handlers.hpp"
 #include "app/loads/categories_load.hpp"
+#include "app/loads/insights_load.hpp"
 #include "app/loads/session_bootstrap.hpp"
 #include "app/startup/preview_flags.hpp"
 #include "app/tasks/task_runner.hpp"
@@ -68,7 +71,11 @@ Result<std::unique_ptr<Application>, std::string> Application::start(const Comma
         return repository->auth_state().is_logged_in();
     };
     // The page loads that previews start join PreviewLoads with their pages.
-    apply_preview_flags(command_line, window, signed_in, PreviewLoads{});
+    PreviewLoads preview_loads;
+    preview_loads.insights = [app = app.get()] {
+        start_insights_load(app->load_context(), app->main_window_, app->cells_.insights_year);
+    };
+    apply_preview_flags(command_line, window, signed_in, preview_loads);
 
     if (signed_in())
         app->start_first_loads(window);
@@ -134,6 +141,8 @@ void Application::install_handlers()
     install_request_login(main_window_, auth_context);
     install_verify_two_factor_code(main_window_, auth_context);
     install_request_logout(main_window_, auth_context);
+    install_year_navigation(main_window_, load_context(), cells_);
+    install_calendar_navigation(main_window_, load_context(), cells_.calendar_month);
 }
 
 } // namespace tellura::app
