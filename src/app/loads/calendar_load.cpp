@@ -48,9 +48,15 @@ void show_current_calendar_month(const LoadContext& context, MainWindow& window,
                                  const std::shared_ptr<YearMonthCell>& calendar_month)
 {
     const YearMonth today = today_month();
-    calendar_month->set(today);
+    calendar_month->update([&](YearMonth& month) { month = today; });
     set_calendar_month(window, today);
     start_calendar_load(context, window, today);
+}
+
+void start_calendar_load(const LoadContext& context, MainWindow& window,
+                         const std::shared_ptr<YearMonthCell>& calendar_month)
+{
+    show_current_calendar_month(context, window, calendar_month);
 }
 
 void apply_calendar_month(MainWindow& window, const std::optional<TransactionListResponse>& response,

@@ -21,6 +21,9 @@ void start_calendar_load(const LoadContext& context, MainWindow& window, const Y
 // What showing the calendar page does: back to today's month (stored in the cell), caption, then the load.
 void show_current_calendar_month(const LoadContext& context, MainWindow& window,
                                  const std::shared_ptr<YearMonthCell>& calendar_month);
+// The page's load under the name of the other page loads: the same as show_current_calendar_month.
+void start_calendar_load(const LoadContext& context, MainWindow& window,
+                         const std::shared_ptr<YearMonthCell>& calendar_month);
 
 // UI thread: replaces the grid; without a response the month is drawn without entries.
 void apply_calendar_month(MainWindow& window, const std::optional<TransactionListResponse>& response,

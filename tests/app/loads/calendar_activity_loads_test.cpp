@@ -107,6 +107,11 @@ TEST_F(CalendarLoad, ArrowsStepAcrossTheYearAndThePageReturnsToTodaysMonth)
 
     window_.show_next_calendar_month();
     EXPECT_FALSE(page.calendar_is_current_month());
+    // Showing the page again returns it to today's month.
+    start_calendar_load(context_, window_, cell);
+    EXPECT_EQ(cell->get(), current);
+    EXPECT_TRUE(page.calendar_is_current_month());
+    settle_after("GET", month_target(current), 2);
 }
 
 using ActivityLoad = PageLoadsFixture;
