@@ -1,12 +1,18 @@
 #include "app/startup/application.hpp"
 
+#include "app/handlers/calendar_handlers.hpp"
 #include "app/handlers/dashboard_month_handlers.hpp"
 #include "app/handlers/language_handler.hpp"
 #include "app/handlers/page_load_dispatch.hpp"
 #include "app/handlers/row_actions.hpp"
+#include "app/handlers/year_handlers.hpp"
+#include "app/loads/activity_load.hpp"
+#include "app/loads/calendar_load.hpp"
 #include "app/loads/categories_load.hpp"
+#include "app/loads/insights_load.hpp"
 #include "app/loads/session_bootstrap.hpp"
 #include "app/loads/transactions_load.hpp"
+#include "app/loads/year_overview_load.hpp"
 #include "app/startup/preview_flags.hpp"
 #include "app/state/transaction_cache.hpp"
 #include "app/tasks/task_runner.hpp"
@@ -74,7 +80,14 @@ Result<std::unique_ptr<Application>, std::string> Application::start(const Comma
         return repository->auth_state().is_logged_in();
     };
     // The page loads that previews start join PreviewLoads with their pages.
-    apply_preview_flags(command_line, window, signed_in, PreviewLoads{});
+    PreviewLoads preview_loads;
+    preview_loads.insights = [app = app.get()] {
+        start_insights_load(app->load_context(), app->main_window_, app->cells_.insights_year);
+    };
+    apply_preview_flags(command_line, window, signed_in, preview_loads);
+    // A page chosen so far was chosen before any callback had a handler, so it starts no page load of its
+    // own: the previews start the loads they need.
+    window.settle_page_changes();
 
     if (signed_in())
         app->start_first_loads(window);
@@ -140,12 +153,32 @@ void Application::install_handlers()
     install_request_login(main_window_, auth_context);
     install_verify_two_factor_code(main_window_, auth_context);
     install_request_logout(main_window_, auth_context);
-    // The pages whose loads are written elsewhere join PageLoadHooks as they arrive.
-    install_load_page_data(main_window_, PageLoadContext{load_context(), cells_, PageLoadHooks{}});
+    install_load_page_data(main_window_, PageLoadContext{load_context(), cells_, page_load_hooks()});
     install_dashboard_month_handlers(main_window_, load_context(), cells_.dashboard_month);
     install_refresh_transaction_list(main_window_);
     install_set_transaction_archived(main_window_, RowActionContext{load_context(), cells_.dashboard_month});
     install_set_occurrence_paid(main_window_, RowActionContext{load_context(), cells_.dashboard_month});
+    install_year_navigation(main_window_, load_context(), cells_);
+    install_calendar_navigation(main_window_, load_context(), cells_.calendar_month);
+}
+
+PageLoadHooks Application::page_load_hooks() const
+{
+    // The savings and receipts pages join as their loads are written.
+    const LoadContext context = load_context();
+    PageLoadHooks hooks;
+    hooks.insights = [context](MainWindow& window, std::int32_t year) {
+        start_insights_load(context, window, year);
+    };
+    hooks.year_overview = [context](MainWindow& window, std::int32_t year) {
+        start_year_overview_load(context, window, year);
+    };
+    hooks.calendar = [context](MainWindow& window, YearMonth month) {
+        set_calendar_month(window, month);
+        start_calendar_load(context, window, month);
+    };
+    hooks.activity = [context](MainWindow& window) { start_activity_load(context, window); };
+    return hooks;
 }
 
 } // namespace tellura::app

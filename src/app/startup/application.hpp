@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/handlers/auth_handlers.hpp"
+#include "app/handlers/page_load_dispatch.hpp"
 #include "app/i18n/language_switch.hpp"
 #include "app/loads/load_context.hpp"
 #include "app/startup/command_line.hpp"
@@ -58,6 +59,7 @@ private:
 
     Status<std::string> create_window(const QUrl& main_qml);
     LoadContext load_context() const;
+    PageLoadHooks page_load_hooks() const;
     void start_first_loads(MainWindow& window);
     void install_handlers();
 

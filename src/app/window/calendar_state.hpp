@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/tasks/load_generation.hpp"
 #include "app/window/row_list_model.hpp"
 #include "app/window/rows.hpp"
 #include "app/window/state_property.hpp"
@@ -33,6 +34,11 @@ class CalendarState : public QObject {
     TELLURA_LIST(ActivityRowData, activity_rows)
 public:
     using QObject::QObject;
+
+    // Not part of the contract: each view tells its newest load from the ones it superseded.
+    LoadGeneration calendar_generation;
+    LoadGeneration year_generation;
+    LoadGeneration activity_generation;
 };
 
 } // namespace tellura::app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/tasks/load_generation.hpp"
 #include "app/window/row_list_model.hpp"
 #include "app/window/rows.hpp"
 #include "app/window/state_property.hpp"
@@ -45,6 +46,9 @@ class InsightsState : public QObject {
     TELLURA_STATE(QString, health_label)
 public:
     using QObject::QObject;
+
+    // Not part of the contract: tells the newest load of the page from the ones it superseded.
+    LoadGeneration insights_generation;
 };
 
 } // namespace tellura::app

@@ -57,4 +57,9 @@ MainWindow* MainWindow::create(QQmlEngine* qml_engine, QJSEngine*)
     return new MainWindow(nullptr);
 }
 
+void MainWindow::settle_page_changes()
+{
+    page_tracker_->settle();
+}
+
 } // namespace tellura::app

@@ -73,6 +73,9 @@ public:
     ReceiptsState* receipts() const { return receipts_; }
     AccountState* account() const { return account_; }
 
+    // Delivers a pending change of `page` to load_page_data now rather than when the event loop gets to it.
+    void settle_page_changes();
+
     // The callbacks, as the screens invoke them. Each forwards to the handler installed with the matching
     // on_<name>; without one it does nothing. Ids come in as numbers and reach the handler as exact 64-bit
     // integers (see id_from_qml); a number that is no id reaches nothing.

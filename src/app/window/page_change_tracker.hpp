@@ -21,9 +21,11 @@ public:
 
     const QString& last_seen_page() const { return last_seen_; }
 
+    // Runs the pending check now instead of when the event loop gets to it.
+    void settle();
+
 private:
     void mark();
-    void settle();
 
     SessionState& session_;
     std::function<void(const QString&)> on_change_;

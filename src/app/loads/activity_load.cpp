@@ -1,0 +1,35 @@
+#include "app/loads/activity_load.hpp"
+
+#include "app/viewmodels/activity_view.hpp"
+#include "app/window/main_window.hpp"
+#include "core/api/endpoints/activity.hpp"
+#include "core/text/language.hpp"
+
+#include <spdlog/spdlog.h>
+
+namespace tellura::app {
+
+void start_activity_load(const LoadContext& context, MainWindow& window)
+{
+    const LoadGeneration::Ticket ticket = window.calendar()->activity_generation.begin();
+    context.runner->run([client = context.client, handle = context.handle(window), ticket] {
+        std::optional<std::vector<ActivityItem>> items;
+        if (auto answer = api::list_activity(*client))
+            items = std::move(answer.value());
+        else
+            spdlog::info("activity not loaded: {}", answer.error().log_text());
+        handle.post([items = std::move(items), ticket](MainWindow& alive) {
+            if (alive.calendar()->activity_generation.is_current(ticket))
+                apply_activity_feed(alive, items);
+        });
+    });
+}
+
+void apply_activity_feed(MainWindow& window, const std::optional<std::vector<ActivityItem>>& items)
+{
+    if (!items)
+        return;
+    window.calendar()->set_activity_rows(activity_rows_of(*items, current_language()));
+}
+
+} // namespace tellura::app

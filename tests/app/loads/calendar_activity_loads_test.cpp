@@ -1,0 +1,152 @@
+#include "app/handlers/calendar_handlers.hpp"
+#include "app/loads/activity_load.hpp"
+#include "app/loads/calendar_load.hpp"
+#include "core/format/dates.hpp"
+#include "core/text/language.hpp"
+#include "page_loads_fixture.hpp"
+
+using namespace tellura;
+using namespace tellura::app;
+using Json = nlohmann::json;
+using tellura::testing::ScriptedResponse;
+
+namespace {
+
+const CalendarDayData* find_day(const CalendarState& page, int day)
+{
+    for (const CalendarWeekData& week : page.calendar_days()->rows()) {
+        for (const CalendarDayData& cell : week.days) {
+            if (cell.day_text == QString::number(day))
+                return &cell;
+        }
+    }
+    return nullptr;
+}
+
+std::string month_target(const YearMonth& month)
+{
+    return "/api/transactions?year=" + std::to_string(month.year) + "&month=" + std::to_string(month.month);
+}
+
+} // namespace
+
+using CalendarLoad = PageLoadsFixture;
+
+TEST_F(CalendarLoad, DrawsTheMonthsEntriesFromTheService)
+{
+    fake_.state().add_transaction(user_id_, {.type = "income", .amount = 100, .date = "2025-03-10"});
+    fake_.state().add_transaction(user_id_, {.type = "expense", .amount = 30, .date = "2025-03-10"});
+    fake_.state().add_transaction(user_id_, {.type = "expense", .amount = 12.5, .date = "2025-03-11"});
+
+    start_calendar_load(context_, window_, {2025, 3});
+    CalendarState& page = *window_.calendar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.calendar_days()->rowCount() > 0; }, 5000));
+
+    EXPECT_EQ(page.calendar_days()->rowCount(), 6); // 1 March 2025 is a Saturday
+    const CalendarDayData* tenth = find_day(page, 10);
+    ASSERT_NE(tenth, nullptr);
+    EXPECT_EQ(tenth->amount_text, "+€ 70,00");
+    EXPECT_TRUE(tenth->has_income && tenth->has_expenses && tenth->has_expense_due);
+    EXPECT_EQ(find_day(page, 11)->amount_text, "\u2212€ 12,50");
+    EXPECT_FALSE(find_day(page, 12)->has_entries);
+    EXPECT_EQ(fake_.count("GET", "/api/transactions?year=2025&month=3"), 1u);
+}
+
+TEST_F(CalendarLoad, AFailedLoadDrawsTheMonthEmptyAndASupersededMonthIsDropped)
+{
+    fake_.state().add_transaction(user_id_, {.type = "income", .amount = 5, .date = "2025-05-02"});
+    fake_.on("GET", "/api/transactions?year=2025&month=6", ScriptedResponse::json(500, {{"error", "kapot"}}));
+    fake_.hold_requests("/api/transactions?year=2025&month=5");
+
+    start_calendar_load(context_, window_, {2025, 5});
+    ASSERT_TRUE(fake_.wait_for_held(1));
+    start_calendar_load(context_, window_, {2025, 6});
+    CalendarState& page = *window_.calendar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.calendar_days()->rowCount() > 0; }, 5000));
+    EXPECT_EQ(page.calendar_days()->rowCount(), 6); // June 2025: a Sunday first (May would take five weeks)
+    ASSERT_NE(find_day(page, 30), nullptr);
+    EXPECT_FALSE(find_day(page, 2)->has_entries);
+
+    fake_.release_held();
+    settle_after("GET", "/api/transactions?year=2025&month=5");
+    EXPECT_EQ(page.calendar_days()->rowCount(), 6);
+    EXPECT_FALSE(find_day(page, 2)->has_entries);
+}
+
+TEST_F(CalendarLoad, ArrowsStepAcrossTheYearAndThePageReturnsToTodaysMonth)
+{
+    auto cell = std::make_shared<YearMonthCell>(YearMonth{2025, 12});
+    install_calendar_navigation(window_, context_, cell);
+    CalendarState& page = *window_.calendar();
+
+    window_.show_next_calendar_month();
+    EXPECT_EQ(cell->get(), (YearMonth{2026, 1}));
+    EXPECT_EQ(page.calendar_month_index(), 0);
+    EXPECT_EQ(page.calendar_year_text(), "2026");
+    settle_after("GET", month_target({2026, 1}));
+
+    window_.show_previous_calendar_month();
+    EXPECT_EQ(cell->get(), (YearMonth{2025, 12}));
+    EXPECT_EQ(page.calendar_month_index(), 11);
+    EXPECT_EQ(page.calendar_year_text(), "2025");
+    settle_after("GET", month_target({2025, 12}));
+
+    const CivilDate today = today_date();
+    const YearMonth current{today.year, today.month};
+    show_current_calendar_month(context_, window_, cell);
+    EXPECT_EQ(cell->get(), current);
+    EXPECT_TRUE(page.calendar_is_current_month());
+    EXPECT_EQ(page.calendar_month_index(), int(today.month) - 1);
+    settle_after("GET", month_target(current));
+    int marked = 0;
+    for (const CalendarWeekData& week : page.calendar_days()->rows()) {
+        for (const CalendarDayData& day : week.days)
+            marked += day.is_today ? 1 : 0;
+    }
+    EXPECT_EQ(marked, 1);
+
+    window_.show_next_calendar_month();
+    EXPECT_FALSE(page.calendar_is_current_month());
+    // Showing the page again returns it to today's month.
+    start_calendar_load(context_, window_, cell);
+    EXPECT_EQ(cell->get(), current);
+    EXPECT_TRUE(page.calendar_is_current_month());
+    settle_after("GET", month_target(current), 2);
+}
+
+using ActivityLoad = PageLoadsFixture;
+
+TEST_F(ActivityLoad, ComposesTheFeedInTheCurrentLanguageAndKeepsItOnFailure)
+{
+    fake_.state().add_activity(user_id_, {{"type", "transaction"},
+                                          {"color", "danger"},
+                                          {"titleKey", "txDeleted"},
+                                          {"titleParams", {{"description", "Fiets"}}},
+                                          {"detailKey", "txDeletedDetail"},
+                                          {"detailParams", {{"sign", "-"}, {"amount", "12,50"}}},
+                                          {"by", "Anna"},
+                                          {"at", "2024-03-05T09:12:00Z"}});
+    fake_.state().add_activity(user_id_,
+                               {{"titleKey", "sharingInvited"}, {"titleParams", {{"email", "b@x.nl"}}}});
+
+    const std::int32_t language_before = current_language();
+    set_current_language(kLanguageEnglish);
+    start_activity_load(context_, window_);
+    CalendarState& page = *window_.calendar();
+    const bool arrived = QTest::qWaitFor([&] { return page.activity_rows()->rowCount() == 2; }, 5000);
+    set_current_language(language_before);
+    ASSERT_TRUE(arrived);
+
+    // The service's order: the newest entry first.
+    const auto& rows = page.activity_rows()->rows();
+    EXPECT_EQ(rows[0].title_text, "Invitation sent to b@x.nl");
+    EXPECT_EQ(rows[1].title_text, "Transaction deleted: Fiets");
+    EXPECT_EQ(rows[1].detail_text, "-€ 12,50");
+    EXPECT_EQ(rows[1].byline_text, QString::fromUtf8("5 mrt  \u00b7  Anna"));
+    EXPECT_EQ(rows[1].accent_color, QColor("#ff5757"));
+
+    fake_.on("GET", "/api/activity", ScriptedResponse::json(500, {{"error", "kapot"}}));
+    start_activity_load(context_, window_);
+    settle_after("GET", "/api/activity", 2);
+    EXPECT_EQ(page.activity_rows()->rowCount(), 2);
+}
