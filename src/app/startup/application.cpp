@@ -1,7 +1,11 @@
 #include "app/startup/application.hpp"
 
+#include "app/handlers/entry_handlers.hpp"
 #include "app/handlers/language_handler.hpp"
+#include "app/handlers/savings_handlers.hpp"
 #include "app/loads/categories_load.hpp"
+#include "app/loads/dashboard_load.hpp"
+#include "app/loads/savings_load.hpp"
 #include "app/loads/session_bootstrap.hpp"
 #include "app/startup/preview_flags.hpp"
 #include "app/tasks/task_runner.hpp"
@@ -68,7 +72,11 @@ Result<std::unique_ptr<Application>, std::string> Application::start(const Comma
         return repository->auth_state().is_logged_in();
     };
     // The page loads that previews start join PreviewLoads with their pages.
-    apply_preview_flags(command_line, window, signed_in, PreviewLoads{});
+    PreviewLoads previews;
+    previews.savings_goals = [app = app.get()] {
+        start_savings_goals_load(app->load_context(), app->main_window_);
+    };
+    apply_preview_flags(command_line, window, signed_in, previews);
 
     if (signed_in())
         app->start_first_loads(window);
@@ -134,6 +142,19 @@ void Application::install_handlers()
     install_request_login(main_window_, auth_context);
     install_verify_two_factor_code(main_window_, auth_context);
     install_request_logout(main_window_, auth_context);
+
+    EntryHandlerContext entry_context;
+    entry_context.load = load_context();
+    entry_context.category_list = cells_.category_list;
+    // The transaction lists' reload joins here with their load.
+    entry_context.reload_dashboard = [this](MainWindow& window) {
+        start_dashboard_load(load_context(), window, cells_.dashboard_month);
+    };
+    install_entry_dialog_handlers(main_window_, entry_context);
+
+    SavingsHandlerContext savings_context;
+    savings_context.load = load_context();
+    install_savings_handlers(main_window_, savings_context);
 }
 
 } // namespace tellura::app
