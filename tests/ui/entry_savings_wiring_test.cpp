@@ -1,5 +1,6 @@
 // The whole program answers the entry dialog's and the savings page's callbacks: the start-up composition
-// installs their handlers, the savings preview loads the goals, and a saved entry reloads the dashboard.
+// installs their handlers, the savings page and its preview load the goals, and a saved entry reloads the
+// lists and the dashboard.
 #include "program_fixture.hpp"
 
 using tellura::testing::DemoData;
@@ -25,6 +26,7 @@ TEST_F(EntrySavingsWiring, ASavedEntryClosesTheDialogAndReloadsTheDashboard)
     start({}, false);
     sign_in_demo();
     const std::size_t details_before = service_->count("GET", "/api/userDetails");
+    const std::size_t lists_before = service_->count("GET", "/api/transactions/all");
 
     tellura::app::EntryDialogState& entry = *window().entry();
     window().open_new_entry_form(QStringLiteral("expense"));
@@ -35,7 +37,16 @@ TEST_F(EntrySavingsWiring, ASavedEntryClosesTheDialogAndReloadsTheDashboard)
     ASSERT_TRUE(wait_for([&] { return !entry.transaction_dialog_open(); }));
     EXPECT_EQ(entry.entry_message(), QString());
     EXPECT_EQ(service_->count("POST", "/api/transactions"), 1u);
+    EXPECT_TRUE(wait_for([&] { return service_->count("GET", "/api/transactions/all") > lists_before; }));
     EXPECT_TRUE(wait_for([&] { return service_->count("GET", "/api/userDetails") > details_before; }));
+}
+
+TEST_F(EntrySavingsWiring, ShowingTheSavingsPageLoadsTheGoals)
+{
+    start({}, false);
+    sign_in_demo();
+    session().set_page(QStringLiteral("sparen"));
+    EXPECT_TRUE(wait_for([&] { return window().savings()->savings_goals()->count() > 0; }));
 }
 
 TEST_F(EntrySavingsWiring, TheSavingsPreviewLoadsTheGoalsAndTheDialogsWork)

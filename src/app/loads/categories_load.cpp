@@ -15,6 +15,11 @@ QStringList category_options_of(const std::vector<CategoryDto>& categories)
     return options;
 }
 
+void apply_categories(MainWindow& window, const std::vector<CategoryDto>& categories)
+{
+    window.entry()->set_category_options(category_options_of(categories));
+}
+
 void start_categories_load(const LoadContext& context, MainWindow& window,
                            std::shared_ptr<CategoryListCell> category_list)
 {
@@ -36,9 +41,8 @@ void start_categories_load(const LoadContext& context, MainWindow& window,
             });
             if (!stored)
                 return;
-            handle.post([options = category_options_of(categories.value())](MainWindow& alive) {
-                alive.entry()->set_category_options(options);
-            });
+            handle.post(
+                [list = std::move(categories.value())](MainWindow& alive) { apply_categories(alive, list); });
         });
 }
 

@@ -19,4 +19,7 @@ QStringList category_options_of(const std::vector<CategoryDto>& categories);
 void start_categories_load(const LoadContext& context, MainWindow& window,
                            std::shared_ptr<CategoryListCell> category_list);
 
+// UI thread: the entry dialog's choices for a list the cell already holds.
+void apply_categories(MainWindow& window, const std::vector<CategoryDto>& categories);
+
 } // namespace tellura::app

@@ -1,24 +1,62 @@
 #include "app/loads/dashboard_load.hpp"
 
+#include "app/loads/dashboard_generation.hpp"
 #include "app/loads/picture_decode.hpp"
+#include "app/viewmodels/dashboard_month.hpp"
 #include "app/window/main_window.hpp"
+#include "core/api/endpoints/transactions.hpp"
 #include "core/api/endpoints/user.hpp"
 #include "core/format/budget_month.hpp"
 #include "core/format/dates.hpp"
+#include "core/format/decimal.hpp"
 #include "core/text/text_table.hpp"
 
-#include <charconv>
 #include <string>
 
 namespace tellura::app {
 
 namespace {
 
-std::string decimal(std::int64_t value)
+QString qs(const std::string& text)
 {
-    char buffer[24];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
+    return QString::fromStdString(text);
+}
+
+DashboardLoadResult run_dashboard_requests(api::ApiClient& client, const UserBoundWindow& handle,
+                                           const YearMonth& asked)
+{
+    DashboardLoadResult result;
+    result.user_details = api::get_user_details(client);
+    if (result.user_details) {
+        const auto& details = result.user_details.value();
+        // The start day of a user who signed out meanwhile must not leak into the next user's months.
+        if (handle.is_current())
+            set_period_start_day(details.custom_start_day.value_or(1));
+        if (avatar_worth_fetching(details.avatar)) {
+            if (auto bytes = client.fetch_image_bytes(*details.avatar))
+                result.avatar = decode_picture(bytes.value());
+        }
+    }
+    result.month = api::list_transactions(client, asked.year, int(asked.month));
+    return result;
+}
+
+void apply_month(DashboardState& dashboard, const TransactionListResponse& month)
+{
+    DashboardMonthView view = build_dashboard_month_view(month);
+    dashboard.set_dashboard_period_text(view.period_text);
+    dashboard.set_month_income_total_text(view.income_total_text);
+    dashboard.set_month_spent_total_text(view.spent_total_text);
+    dashboard.set_month_due_total_text(view.due_total_text);
+    dashboard.set_month_due_count(view.due_count);
+    dashboard.set_month_available_text(view.available_text);
+    dashboard.set_month_savings_rate(view.savings_rate);
+    dashboard.set_month_has_income(view.has_income);
+    dashboard.set_month_available_negative(view.available_negative);
+    dashboard.set_due_payments(std::move(view.due_payments));
+    dashboard.set_paid_payments(std::move(view.paid_payments));
+    dashboard.set_dashboard_rows_c(std::move(view.expense_rows));
+    dashboard.set_dashboard_rows_d(std::move(view.income_rows));
 }
 
 } // namespace
@@ -32,40 +70,42 @@ void start_dashboard_load(const LoadContext& context, MainWindow& window,
                           std::shared_ptr<YearMonthCell> dashboard_month)
 {
     const YearMonth shown = dashboard_month->get();
-    const CivilDate today = today_date();
+    const YearMonth asked = service_month_of_budget_month(shown);
+
+    const DashboardHeader header = build_dashboard_header(shown, today_date());
     DashboardState& dashboard = *window.dashboard();
     dashboard.set_dashboard_loading(true);
-    dashboard.set_dashboard_month_index(int(shown.month) - 1);
-    dashboard.set_dashboard_year_text(QString::fromStdString(decimal(shown.year)));
-    dashboard.set_dashboard_is_current_month(shown.year == today.year && shown.month == today.month);
+    dashboard.set_dashboard_month_index(header.month_index);
+    dashboard.set_dashboard_year_text(header.year_text);
+    dashboard.set_dashboard_is_current_month(header.is_current_month);
 
-    // The month's transactions and the summary built from them join this load with the dashboard page.
-    context.runner->run([client = context.client, handle = context.handle(window)] {
-        DashboardLoadResult result;
-        result.user_details = api::get_user_details(*client);
-        if (result.user_details) {
-            const auto& details = result.user_details.value();
-            set_period_start_day(details.custom_start_day.value_or(1));
-            if (avatar_worth_fetching(details.avatar)) {
-                if (auto bytes = client->fetch_image_bytes(*details.avatar))
-                    result.avatar = decode_picture(bytes.value());
-            }
-        }
-        handle.post([result = std::move(result)](MainWindow& alive) { apply_dashboard(alive, result); });
-    });
+    const LoadGeneration::Ticket ticket = DashboardGeneration::of(window).begin();
+    const bool started =
+        context.runner->run([client = context.client, handle = context.handle(window), asked, ticket] {
+            DashboardLoadResult result = run_dashboard_requests(*client, handle, asked);
+            handle.post([result = std::move(result), ticket](MainWindow& alive) {
+                DashboardGeneration::of(alive).finish(
+                    ticket, [&] { alive.dashboard()->set_dashboard_loading(false); },
+                    [&] { apply_dashboard(alive, result); });
+            });
+        });
+    // Shutting down: nothing will arrive to end the busy state.
+    if (!started)
+        dashboard.set_dashboard_loading(false);
 }
 
 void apply_dashboard(MainWindow& window, const DashboardLoadResult& result)
 {
-    window.dashboard()->set_dashboard_loading(false);
+    DashboardState& dashboard = *window.dashboard();
+    dashboard.set_dashboard_loading(false);
     if (result.user_details) {
         const UserDetails& details = result.user_details.value();
-        window.session()->set_user_name(QString::fromStdString(details.username));
-        window.account()->set_user_email(QString::fromStdString(details.email));
-        window.account()->set_account_counts_text(QString::fromStdString(tr_format2(
-            "{} kosten · {} inkomsten", decimal(details.cost_count), decimal(details.income_count))));
-        window.account()->set_period_start_day_text(
-            QString::fromStdString(decimal(details.custom_start_day.value_or(1))));
+        window.session()->set_user_name(qs(details.username));
+        window.account()->set_user_email(qs(details.email));
+        window.account()->set_account_counts_text(
+            qs(tr_format2("{} kosten · {} inkomsten", integer_text(details.cost_count),
+                          integer_text(details.income_count))));
+        window.account()->set_period_start_day_text(qs(integer_text(details.custom_start_day.value_or(1))));
     }
     if (result.avatar) {
         window.session()->set_avatar_image(*result.avatar);
@@ -73,6 +113,8 @@ void apply_dashboard(MainWindow& window, const DashboardLoadResult& result)
     } else {
         window.session()->set_has_avatar(false);
     }
+    if (result.month)
+        apply_month(dashboard, result.month.value());
 }
 
 } // namespace tellura::app

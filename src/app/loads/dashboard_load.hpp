@@ -3,13 +3,14 @@
 #include "app/loads/load_context.hpp"
 #include "app/state/shared_cells.hpp"
 #include "core/api/api_error.hpp"
+#include "core/records/transaction.hpp"
 #include "core/records/user.hpp"
 #include "core/util/result.hpp"
 
 #include <QImage>
 #include <memory>
 #include <optional>
-#include <string_view>
+#include <string>
 
 namespace tellura::app {
 
@@ -17,14 +18,16 @@ namespace tellura::app {
 struct DashboardLoadResult {
     Result<UserDetails, api::ApiErrorKind> user_details = fail(api::ApiErrorKind::unauthorized());
     std::optional<QImage> avatar;
+    Result<TransactionListResponse, api::ApiErrorKind> month = fail(api::ApiErrorKind::unauthorized());
 };
 
 // Whether an avatar text names a picture worth fetching: present, not empty, and not one of the service's
 // stock pictures ("user-1" anywhere in it, which also covers user-12 and the like).
 bool avatar_worth_fetching(const std::optional<std::string>& avatar);
 
-// Puts the dashboard header on the month of the cell and loads the user's details and picture. UI thread;
-// the requests run on a worker.
+// Puts the dashboard header on the budget month of the cell, then loads the user's details and picture and
+// the month's entries. A load supersedes every dashboard load still running for this window: only the
+// newest result is shown. UI thread; the requests run on a worker.
 void start_dashboard_load(const LoadContext& context, MainWindow& window,
                           std::shared_ptr<YearMonthCell> dashboard_month);
 

@@ -12,13 +12,20 @@ void start_session_bootstrap(const LoadContext& context, MainWindow& window,
 {
     context.runner->run([context, handle = context.handle(window), cell = std::move(dashboard_month)] {
         const auto details = api::get_user_details(*context.client);
+        // Without the details the dashboard still gets a month: today's calendar month.
         const std::int64_t start_day =
             details ? details.value().custom_start_day.value_or(1) : std::int64_t{1};
-        // A bootstrap of a user who has signed out meanwhile must not move the next user's dashboard.
-        if (!handle.is_current())
+        // Checked under the cell's lock, which sign-out's reset also takes after it ends the user's scope: a
+        // bootstrap of a user who has signed out meanwhile never moves the next user's dashboard.
+        const bool current = cell->update([&](YearMonth& shown) {
+            if (!handle.is_current())
+                return false;
+            set_period_start_day(start_day);
+            shown = budget_month_of_today();
+            return true;
+        });
+        if (!current)
             return;
-        set_period_start_day(start_day);
-        cell->set(budget_month_of_today());
         handle.post([context, cell](MainWindow& alive) { start_dashboard_load(context, alive, cell); });
     });
 }

@@ -12,6 +12,7 @@ int run_receipt_upload_selftest();
 int run_receipts_raw_selftest();
 int run_inzicht_selftest();
 int run_savings_selftest();
+int run_lists_selftest();
 int run_i18n_selftest();
 int run_language_preference_selftest();
 

@@ -62,6 +62,8 @@ int run_mode(Mode mode)
         return run_inzicht_selftest();
     case Mode::Savings:
         return run_savings_selftest();
+    case Mode::Lists:
+        return run_lists_selftest();
     case Mode::I18n:
         return run_i18n_selftest();
     case Mode::LanguagePreference:

@@ -14,6 +14,7 @@ enum class Mode {
     ReceiptsRaw,
     Inzicht,
     Savings,
+    Lists,
     I18n,
     LanguagePreference,
 };

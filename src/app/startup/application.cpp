@@ -1,13 +1,18 @@
 #include "app/startup/application.hpp"
 
+#include "app/handlers/dashboard_month_handlers.hpp"
 #include "app/handlers/entry_handlers.hpp"
 #include "app/handlers/language_handler.hpp"
+#include "app/handlers/page_load_dispatch.hpp"
+#include "app/handlers/row_actions.hpp"
 #include "app/handlers/savings_handlers.hpp"
 #include "app/loads/categories_load.hpp"
 #include "app/loads/dashboard_load.hpp"
 #include "app/loads/savings_load.hpp"
 #include "app/loads/session_bootstrap.hpp"
+#include "app/loads/transactions_load.hpp"
 #include "app/startup/preview_flags.hpp"
+#include "app/state/transaction_cache.hpp"
 #include "app/tasks/task_runner.hpp"
 #include "app/window/window_look.hpp"
 #include "core/api/api_client.hpp"
@@ -58,6 +63,7 @@ Result<std::unique_ptr<Application>, std::string> Application::start(const Comma
         cells.insights_year->set(fresh.insights_year->get());
         cells.overview_year->set(fresh.overview_year->get());
     });
+    clear_transaction_cache_on_end(*app->user_scope_);
 
     if (auto created = app->create_window(main_qml); !created)
         return fail(created.error());
@@ -142,15 +148,28 @@ void Application::install_handlers()
     install_request_login(main_window_, auth_context);
     install_verify_two_factor_code(main_window_, auth_context);
     install_request_logout(main_window_, auth_context);
+    // The pages whose loads are written elsewhere join PageLoadHooks as they arrive.
+    PageLoadHooks page_loads;
+    page_loads.savings_goals = [this](MainWindow& window) {
+        start_savings_goals_load(load_context(), window);
+    };
+    install_load_page_data(main_window_, PageLoadContext{load_context(), cells_, page_loads});
+    install_dashboard_month_handlers(main_window_, load_context(), cells_.dashboard_month);
+    install_refresh_transaction_list(main_window_);
 
     EntryHandlerContext entry_context;
     entry_context.load = load_context();
     entry_context.category_list = cells_.category_list;
-    // The transaction lists' reload joins here with their load.
+    entry_context.reload_transactions = [this](MainWindow& window) {
+        start_transactions_load(load_context(), window);
+    };
     entry_context.reload_dashboard = [this](MainWindow& window) {
         start_dashboard_load(load_context(), window, cells_.dashboard_month);
     };
     install_entry_dialog_handlers(main_window_, entry_context);
+
+    install_set_transaction_archived(main_window_, RowActionContext{load_context(), cells_.dashboard_month});
+    install_set_occurrence_paid(main_window_, RowActionContext{load_context(), cells_.dashboard_month});
 
     SavingsHandlerContext savings_context;
     savings_context.load = load_context();

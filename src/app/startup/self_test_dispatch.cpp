@@ -42,8 +42,7 @@ SelfTestMode self_test_mode(std::string_view flag)
         {"--selftest-receipts-raw", &run_mode<selftest::Mode::ReceiptsRaw>},
         {"--selftest-inzicht", &run_mode<selftest::Mode::Inzicht>},
         {"--selftest-savings", &run_mode<selftest::Mode::Savings>},
-        // Needs the grouping of the costs and income pages, which is not built yet.
-        {"--selftest-lists", nullptr},
+        {"--selftest-lists", &run_mode<selftest::Mode::Lists>},
         {"--selftest-i18n", &run_mode<selftest::Mode::I18n>},
         {"--selftest-langpref", &run_mode<selftest::Mode::LanguagePreference>},
     };

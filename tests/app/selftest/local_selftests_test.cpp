@@ -16,10 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(SelftestDispatch, EveryFlagLeadsToItsTestExceptTheListGroupingsWhichIsNotBuiltYet)
+TEST(SelftestDispatch, EveryFlagLeadsToItsTest)
 {
     for (const std::string_view flag : app::kSelfTestFlags) {
-        EXPECT_EQ(app::self_test_mode(flag) == nullptr, flag == "--selftest-lists") << flag;
+        EXPECT_NE(app::self_test_mode(flag), nullptr) << flag;
     }
 }
 

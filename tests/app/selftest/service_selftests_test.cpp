@@ -329,5 +329,58 @@ TEST_F(ServiceSelftestTest, InzichtRunsAllThreeCallsAndReportsEach)
     }
 }
 
+TEST_F(ServiceSelftestTest, ListsCountsAndTotalsTheGroupsOfBothPages)
+{
+    auto& state = service_.state();
+    const std::int64_t user = state.add_account(
+        {.username = "lijst", .email = "lijst@tellura.test", .password = "Wachtwoord-2024!"});
+    const testing::TransactionSeed seeds[] = {
+        {.description = "Huur", .amount = 1250, .date = "2025-01-01", .recurrence = "maandelijks"},
+        {.description = "Sport", .amount = 30.5, .date = "2025-01-05", .recurrence = "wekelijks"},
+        {.description = "Koffie", .amount = 10.005, .date = "2025-02-01"},
+        {.description = "Thee", .amount = 0.005, .date = "2025-02-02"},
+        {.type = "savings",
+         .description = "Spaarpot",
+         .amount = 99.99,
+         .date = "2024-05-05",
+         .archived = true},
+        {.type = "income",
+         .description = "Salaris",
+         .amount = 3000,
+         .date = "2025-01-25",
+         .recurrence = "maandelijks"},
+        {.type = "income",
+         .description = "Huis",
+         .amount = 1234567.8,
+         .date = "2024-03-03",
+         .archived = true},
+    };
+    for (const auto& seed : seeds) {
+        state.add_transaction(user, seed);
+    }
+    const auto tokens = state.issue_tokens(user);
+    ASSERT_TRUE(program_.sign_in(tokens.access_token, tokens.refresh_token, tokens.user_id));
+
+    expect_ok(
+        run("--selftest-lists"),
+        "SELFTEST-LISTS OK: 7 transacties totaal\n"
+        "  KOSTEN   → herhalend 2 (tot € 1.280,50), eenmalig 2 (tot € 10,01), gearchiveerd 1 (tot € 99,99)\n"
+        "  INKOMSTEN → herhalend 1 (tot € 3.000,00), eenmalig 0 (tot € 0,00), gearchiveerd 1 (tot "
+        "€ 1.234.567,80)\n");
+    EXPECT_EQ(count_of("GET", "/api/transactions/all?includeArchived=1"), 1u);
+}
+
+TEST_F(ServiceSelftestTest, ListsFailsWithTheErrorTextAndItsDiagnosticForm)
+{
+    expect_failure(run("--selftest-lists"), "SELFTEST-LISTS FAIL: Niet ingelogd | detail: Unauthorized");
+
+    sign_in_demo_user();
+    service_.on("GET", "/api/transactions/all",
+                ScriptedResponse::json(500, Json{{"error", "Kapot \"nu\"."}}));
+    expect_failure(run("--selftest-lists"),
+                   "SELFTEST-LISTS FAIL: Kapot \"nu\". | detail: Server { status: 500, message: \"Kapot "
+                   "\\\"nu\\\".\" }");
+}
+
 } // namespace
 } // namespace tellura::test

@@ -1,0 +1,120 @@
+#include "app/loads/transactions_load.hpp"
+
+#include "app/state/transaction_cache.hpp"
+#include "app/tasks/load_generation.hpp"
+#include "app/viewmodels/transaction_lists.hpp"
+#include "app/window/main_window.hpp"
+#include "core/api/endpoints/transactions.hpp"
+
+#include <spdlog/spdlog.h>
+
+namespace tellura::app {
+
+namespace {
+
+using TransactionsResult = Result<std::vector<TransactionDto>, api::ApiErrorKind>;
+
+// The one list load of the process (both pages come from it). UI thread only.
+LoadGeneration& transactions_generation()
+{
+    static LoadGeneration generation;
+    return generation;
+}
+
+// The properties of one page, so that one algorithm serves both.
+struct PageView {
+    TransactionListsState& state;
+    bool income;
+
+    ListControls controls() const
+    {
+        if (income)
+            return {state.income_list_mode(), state.income_search_text(), state.income_page_size_index(),
+                    state.income_page_number()};
+        return {state.expense_list_mode(), state.expense_search_text(), state.expense_page_size_index(),
+                state.expense_page_number()};
+    }
+
+    void write_totals(const TransactionGroups& groups) const
+    {
+        if (income) {
+            state.set_income_count_mode0(groups[0].count);
+            state.set_income_count_mode1(groups[1].count);
+            state.set_income_count_mode2(groups[2].count);
+            state.set_income_total_mode0_text(groups[0].total_text);
+            state.set_income_total_mode1_text(groups[1].total_text);
+            state.set_income_total_mode2_text(groups[2].total_text);
+        } else {
+            state.set_expense_count_mode0(groups[0].count);
+            state.set_expense_count_mode1(groups[1].count);
+            state.set_expense_count_mode2(groups[2].count);
+            state.set_expense_total_mode0_text(groups[0].total_text);
+            state.set_expense_total_mode1_text(groups[1].total_text);
+            state.set_expense_total_mode2_text(groups[2].total_text);
+        }
+    }
+
+    void write_rows(ListRows rows) const
+    {
+        if (income) {
+            state.set_income_rows(std::move(rows.rows[0]));
+            state.set_income_rows_mode1(std::move(rows.rows[1]));
+            state.set_income_rows_mode2(std::move(rows.rows[2]));
+            state.set_income_page_count(rows.paging.page_count);
+            state.set_income_page_number(rows.paging.page_number);
+            state.set_income_show_pagination(rows.paging.show_pagination);
+        } else {
+            state.set_expense_rows(std::move(rows.rows[0]));
+            state.set_expense_rows_mode1(std::move(rows.rows[1]));
+            state.set_expense_rows_mode2(std::move(rows.rows[2]));
+            state.set_expense_page_count(rows.paging.page_count);
+            state.set_expense_page_number(rows.paging.page_number);
+            state.set_expense_show_pagination(rows.paging.show_pagination);
+        }
+    }
+};
+
+} // namespace
+
+void start_transactions_load(const LoadContext& context, MainWindow& window)
+{
+    window.transactions()->set_transactions_loading(true);
+    const LoadGeneration::Ticket ticket = transactions_generation().begin();
+    context.runner->run([client = context.client, handle = context.handle(window), ticket] {
+        auto result = api::list_all_transactions(*client);
+        if (!result)
+            spdlog::info("transactions not loaded: {}", result.error().log_text());
+        handle.post([result = std::move(result), ticket](MainWindow& alive) {
+            transactions_generation().finish(
+                ticket, [&] { alive.transactions()->set_transactions_loading(false); },
+                [&] { apply_transactions(alive, result); });
+        });
+    });
+}
+
+void apply_transactions(MainWindow& window, const TransactionsResult& result)
+{
+    window.transactions()->set_transactions_loading(false);
+    if (!result)
+        return;
+    transaction_cache().set(result.value());
+    build_transaction_list_view(window, false);
+    build_transaction_list_view(window, true);
+}
+
+void build_transaction_list_view(MainWindow& window, bool is_income_page)
+{
+    const std::vector<TransactionDto> records = transaction_cache().get();
+    const PageView page{*window.transactions(), is_income_page};
+    const TransactionGroups groups = group_transactions(records, is_income_page);
+    page.write_totals(groups);
+    page.write_rows(build_list_rows(groups, page.controls()));
+}
+
+void install_refresh_transaction_list(MainWindow& window)
+{
+    window.on_refresh_transaction_list(
+        [&window](bool is_income_page) { build_transaction_list_view(window, is_income_page); });
+}
+
+} // namespace tellura::app

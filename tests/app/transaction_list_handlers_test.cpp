@@ -1,0 +1,319 @@
+// The list load, the page-load dispatch and the row actions, run against the fake service: what is asked of
+// the service, and what the costs and income pages show afterwards.
+#include "app/handlers/page_load_dispatch.hpp"
+#include "app/handlers/row_actions.hpp"
+#include "app/loads/transactions_load.hpp"
+#include "app/state/transaction_cache.hpp"
+#include "app/tasks/task_runner.hpp"
+#include "app/window/main_window.hpp"
+#include "core/api/api_client.hpp"
+#include "core/auth/token_store.hpp"
+#include "core/format/dates.hpp"
+#include "core/support/scratch_folder.hpp"
+#include "fake_service/fake_service.hpp"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace tellura::app {
+namespace {
+
+using testing::FakeService;
+using testing::ScriptedResponse;
+using testing::TransactionSeed;
+using Json = nlohmann::json;
+
+constexpr const char* kAllPath = "/api/transactions/all";
+
+QStringList descriptions(const RowModel<TransactionRowData>* model)
+{
+    QStringList list;
+    for (const auto& row : model->rows())
+        list.append(row.description);
+    return list;
+}
+
+class TransactionListHandlersTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        user_id_ = fake_.state().add_account(
+            {.username = "anna", .email = "anna@tellura.test", .password = "Wachtwoord-2024!"});
+        const auto tokens = fake_.state().issue_tokens(user_id_);
+        ASSERT_TRUE(store_->set_tokens(tokens.access_token, tokens.refresh_token, 1, user_id_));
+        transaction_cache().set({});
+        clear_transaction_cache_on_end(*scope_);
+
+        PageLoadHooks hooks;
+        hooks.savings_goals = [this](MainWindow&) { started_.append("sparen"); };
+        hooks.insights = [this](MainWindow&, std::int32_t year) {
+            started_.append("inzicht " + number(year));
+        };
+        hooks.receipts = [this](MainWindow&) { started_.append("bonnetjes"); };
+        hooks.year_overview = [this](MainWindow&, std::int32_t year) {
+            started_.append("jaar " + number(year));
+        };
+        hooks.calendar = [this](MainWindow&, YearMonth month) {
+            started_.append("kalender " + number(month.year) + "-" + number(std::int32_t(month.month)));
+        };
+        hooks.activity = [this](MainWindow&) { started_.append("activiteiten"); };
+        install_load_page_data(window_, {context(), cells_, hooks});
+        install_refresh_transaction_list(window_);
+        install_set_transaction_archived(window_, {context(), cells_.dashboard_month});
+        install_set_occurrence_paid(window_, {context(), cells_.dashboard_month});
+    }
+
+    void TearDown() override
+    {
+        runner_.shutdown();
+        transaction_cache().set({});
+    }
+
+    static QString number(std::int32_t value) { return QString::number(value); }
+
+    LoadContext context() { return LoadContext{&runner_, client_, scope_}; }
+
+    std::int64_t add(TransactionSeed seed)
+    {
+        return fake_.state().add_transaction(user_id_, std::move(seed));
+    }
+
+    // Shows the costs page and waits until its list has arrived.
+    void load_lists(std::size_t expected_requests = 1)
+    {
+        window_.load_page_data("kosten");
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return fake_.count("GET", kAllPath) >= expected_requests && !lists().transactions_loading();
+            },
+            5000));
+    }
+
+    TransactionListsState& lists() { return *window_.transactions(); }
+
+    test::ScratchFolder folder_;
+    FakeService fake_;
+    std::shared_ptr<auth::TokenStore> store_ = auth::TokenStore::load_from(folder_.path() / "session.bin");
+    std::shared_ptr<api::ApiClient> client_ = std::make_shared<api::ApiClient>(store_, fake_.base_url());
+    std::shared_ptr<UserScope> scope_ = std::make_shared<UserScope>();
+    SharedCells cells_ = make_shared_cells();
+    MainWindow window_{nullptr};
+    // After the window: shut down (and dropping its posts) before the window goes.
+    TaskRunner runner_{2};
+    QStringList started_;
+    std::int64_t user_id_ = 0;
+};
+
+TEST_F(TransactionListHandlersTest, EachPageIdStartsItsOwnLoad)
+{
+    cells_.insights_year->set(2023);
+    cells_.overview_year->set(2021);
+    cells_.calendar_month->set({2020, 6});
+    const CivilDate today = today_date();
+    const QString this_month = "kalender " + number(today.year) + "-" + number(std::int32_t(today.month));
+
+    struct Case {
+        const char* page;
+        QStringList started;
+        std::size_t list_requests;
+    };
+    const Case cases[] = {
+        {"sparen", {"sparen"}, 0},
+        {"inzicht", {"inzicht 2023"}, 0},
+        {"bonnetjes", {"bonnetjes"}, 0},
+        {"jaar", {"jaar 2021"}, 0},
+        {"kalender", {this_month}, 0},
+        {"activiteiten", {"activiteiten"}, 0},
+        {"kosten", {}, 1},
+        {"inkomsten", {}, 1},
+        {"Kosten", {}, 0},
+        {"dashboard", {}, 0},
+        {"profiel", {}, 0},
+        {"", {}, 0},
+    };
+    for (const Case& c : cases) {
+        started_.clear();
+        fake_.clear_requests();
+        window_.load_page_data(c.page);
+        EXPECT_EQ(started_, c.started) << c.page;
+        EXPECT_EQ(lists().transactions_loading(), c.list_requests > 0) << c.page;
+        if (c.list_requests == 0)
+            QTest::qWait(150); // room for a request that must not come
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !lists().transactions_loading(); }, 5000)) << c.page;
+        EXPECT_EQ(fake_.requests().size(), c.list_requests) << c.page;
+        EXPECT_EQ(fake_.count("GET", "/api/transactions/all?includeArchived=1"), c.list_requests) << c.page;
+    }
+    EXPECT_EQ(cells_.calendar_month->get(), (YearMonth{today.year, today.month}))
+        << "the calendar goes back to this month";
+    EXPECT_EQ(cells_.insights_year->get(), 2023);
+    EXPECT_EQ(window_.session()->page(), "dashboard") << "the dispatch never writes the page";
+}
+
+TEST_F(TransactionListHandlersTest, OneLoadBuildsBothPagesAndRefreshRebuildsFromTheCache)
+{
+    add({.type = "expense",
+         .description = "Huur",
+         .amount = 950,
+         .date = "2025-01-01",
+         .recurrence = "maandelijks"});
+    add({.type = "expense", .description = "Café", .amount = 4.5, .date = "2025-03-02"});
+    add({.type = "expense",
+         .description = "Oude lamp",
+         .amount = 20,
+         .date = "2024-11-11",
+         .archived = true});
+    add({.type = "income",
+         .description = "Salaris",
+         .amount = 3000,
+         .date = "2025-01-25",
+         .recurrence = "maandelijks"});
+    add({.type = "income", .description = "Verkoop fiets", .amount = 120.25, .date = "2025-02-14"});
+
+    load_lists();
+    EXPECT_EQ(fake_.requests().size(), 1u);
+    EXPECT_EQ(lists().expense_count_mode0(), 1);
+    EXPECT_EQ(lists().expense_count_mode1(), 1);
+    EXPECT_EQ(lists().expense_count_mode2(), 1);
+    EXPECT_EQ(lists().expense_total_mode0_text(), "€ 950,00");
+    EXPECT_EQ(lists().expense_total_mode2_text(), "€ 20,00");
+    EXPECT_EQ(descriptions(lists().expense_rows()), QStringList{"Huur"});
+    EXPECT_EQ(descriptions(lists().expense_rows_mode1()), QStringList{"Café"});
+    EXPECT_EQ(descriptions(lists().expense_rows_mode2()), QStringList{"Oude lamp"});
+    EXPECT_EQ(lists().income_count_mode0(), 1);
+    EXPECT_EQ(lists().income_total_mode1_text(), "€ 120,25");
+    EXPECT_EQ(lists().income_total_mode2_text(), "€ 0,00");
+    EXPECT_EQ(descriptions(lists().income_rows_mode1()), QStringList{"Verkoop fiets"});
+
+    // The page's controls change: rebuilt from the cache, without a request.
+    lists().set_expense_search_text("cafe");
+    window_.refresh_transaction_list(false);
+    EXPECT_TRUE(lists().expense_rows()->rows().isEmpty());
+    EXPECT_EQ(descriptions(lists().expense_rows_mode1()), QStringList{"Café"});
+    EXPECT_EQ(lists().expense_count_mode0(), 1) << "counts cover the whole group";
+
+    lists().set_income_list_mode(1);
+    lists().set_income_page_number(9);
+    window_.refresh_transaction_list(true);
+    EXPECT_EQ(lists().income_page_number(), 1);
+    EXPECT_EQ(lists().income_page_count(), 1);
+    EXPECT_FALSE(lists().income_show_pagination());
+    QTest::qWait(100);
+    EXPECT_EQ(fake_.requests().size(), 1u);
+}
+
+TEST_F(TransactionListHandlersTest, AFailedLoadKeepsWhatThePagesShow)
+{
+    add({.type = "expense", .description = "Huur", .amount = 950, .date = "2025-01-01"});
+    load_lists();
+    ASSERT_EQ(descriptions(lists().expense_rows_mode1()), QStringList{"Huur"});
+
+    fake_.on("GET", kAllPath, ScriptedResponse::json(500, Json{{"error", "Kapot."}}));
+    load_lists(2);
+    EXPECT_EQ(descriptions(lists().expense_rows_mode1()), QStringList{"Huur"});
+    EXPECT_EQ(lists().expense_count_mode1(), 1);
+    EXPECT_EQ(transaction_cache().get().size(), 1u);
+}
+
+TEST_F(TransactionListHandlersTest, ALoadThatASecondOneSupersededIsDropped)
+{
+    const Json older = Json::array({{{"id", 1}, {"type", "expense"}, {"description", "Oud"}, {"amount", 1}}});
+    const Json newer =
+        Json::array({{{"id", 2}, {"type", "expense"}, {"description", "Nieuw"}, {"amount", 2}}});
+    fake_.on_sequence("GET", kAllPath,
+                      {ScriptedResponse::json(200, older).after(std::chrono::milliseconds(700)),
+                       ScriptedResponse::json(200, newer)});
+    window_.load_page_data("kosten");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fake_.count("GET", kAllPath) == 1; }, 5000));
+    window_.load_page_data("inkomsten");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lists().transactions_loading(); }, 5000));
+    EXPECT_EQ(descriptions(lists().expense_rows_mode1()), QStringList{"Nieuw"});
+
+    QTest::qWait(1000); // the older answer arrives meanwhile
+    EXPECT_EQ(descriptions(lists().expense_rows_mode1()), QStringList{"Nieuw"});
+    EXPECT_FALSE(lists().transactions_loading());
+}
+
+TEST_F(TransactionListHandlersTest, SignOutEmptiesTheCacheAndDropsAnAnswerStillUnderWay)
+{
+    add({.type = "expense", .description = "Huur", .amount = 950, .date = "2025-01-01"});
+    load_lists();
+    ASSERT_EQ(transaction_cache().get().size(), 1u);
+
+    fake_.hold_requests(kAllPath);
+    window_.load_page_data("kosten");
+    ASSERT_TRUE(fake_.wait_for_held(1));
+    scope_->end();
+    EXPECT_TRUE(transaction_cache().get().empty());
+    fake_.release_held();
+    QTest::qWait(400);
+    EXPECT_TRUE(transaction_cache().get().empty()) << "the previous user's answer never reaches the cache";
+
+    window_.refresh_transaction_list(false);
+    EXPECT_TRUE(lists().expense_rows_mode1()->rows().isEmpty());
+    EXPECT_EQ(lists().expense_total_mode1_text(), "€ 0,00");
+}
+
+TEST_F(TransactionListHandlersTest, ArchivingSendsTheFlagAndReloadsWhateverTheAnswer)
+{
+    fake_.state().set_next_transaction_id(5'000'000'000);
+    const std::int64_t id =
+        add({.type = "expense", .description = "Lamp", .amount = 20, .date = "2025-01-01"});
+    ASSERT_EQ(id, 5'000'000'000);
+
+    window_.set_transaction_archived(double(id), true);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return fake_.count("GET", kAllPath) == 1 && fake_.count("GET", "/api/userDetails") == 1 &&
+                   lists().expense_count_mode2() == 1 && !window_.dashboard()->dashboard_loading();
+        },
+        5000));
+    const auto archived = fake_.last_request("PUT", "/api/transactions/5000000000/archive");
+    ASSERT_TRUE(archived.has_value());
+    EXPECT_EQ(archived->json(), (Json{{"isArchived", 1}}));
+    EXPECT_EQ(lists().expense_rows_mode2()->rows().value(0).id, 5'000'000'000);
+
+    // A refusal is not shown; the lists and the dashboard reload all the same.
+    fake_.clear_requests();
+    fake_.on("PUT", "/api/transactions/*", ScriptedResponse::json(500, Json{{"error", "Kapot."}}));
+    window_.set_transaction_archived(42, false);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return fake_.count("GET", kAllPath) == 1 && fake_.count("GET", "/api/userDetails") == 1; },
+        5000));
+    const auto restored = fake_.last_request("PUT", "/api/transactions/42/archive");
+    ASSERT_TRUE(restored.has_value());
+    EXPECT_EQ(restored->json(), (Json{{"isArchived", 0}}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !lists().transactions_loading(); }, 5000));
+    EXPECT_EQ(lists().expense_count_mode2(), 1);
+}
+
+TEST_F(TransactionListHandlersTest, MarkingAnOccurrencePassesTheDateAsGivenAndReloads)
+{
+    const std::int64_t id = add({.type = "expense",
+                                 .description = "Huur",
+                                 .amount = 950,
+                                 .date = "2025-01-01",
+                                 .recurrence = "maandelijks"});
+    const std::string path = "/api/transactions/" + std::to_string(id) + "/occurrence";
+    struct Case {
+        const char* date;
+        bool paid;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"2025-03-01", true, "paid"}, {"2025-03-01", false, "due"}, {" 1-3-2025", true, "paid"}};
+    for (const Case& c : cases) {
+        fake_.clear_requests();
+        window_.set_occurrence_paid(c.date, double(id), c.paid);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return fake_.count("GET", kAllPath) == 1 && fake_.count("GET", "/api/userDetails") == 1; },
+            5000))
+            << c.date;
+        const auto sent = fake_.last_request("PUT", path);
+        ASSERT_TRUE(sent.has_value()) << c.date;
+        EXPECT_EQ(sent->json(), (Json{{"occurrenceDate", c.date}, {"status", c.status}})) << c.date;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !lists().transactions_loading(); }, 5000));
+    }
+}
+
+} // namespace
+} // namespace tellura::app
