@@ -2,14 +2,18 @@
 
 #include "app/handlers/calendar_handlers.hpp"
 #include "app/handlers/dashboard_month_handlers.hpp"
+#include "app/handlers/entry_handlers.hpp"
 #include "app/handlers/language_handler.hpp"
 #include "app/handlers/page_load_dispatch.hpp"
 #include "app/handlers/row_actions.hpp"
+#include "app/handlers/savings_handlers.hpp"
 #include "app/handlers/year_handlers.hpp"
 #include "app/loads/activity_load.hpp"
 #include "app/loads/calendar_load.hpp"
 #include "app/loads/categories_load.hpp"
+#include "app/loads/dashboard_load.hpp"
 #include "app/loads/insights_load.hpp"
+#include "app/loads/savings_load.hpp"
 #include "app/loads/session_bootstrap.hpp"
 #include "app/loads/transactions_load.hpp"
 #include "app/loads/year_overview_load.hpp"
@@ -81,6 +85,9 @@ Result<std::unique_ptr<Application>, std::string> Application::start(const Comma
     };
     // The page loads that previews start join PreviewLoads with their pages.
     PreviewLoads preview_loads;
+    preview_loads.savings_goals = [app = app.get()] {
+        start_savings_goals_load(app->load_context(), app->main_window_);
+    };
     preview_loads.insights = [app = app.get()] {
         start_insights_load(app->load_context(), app->main_window_, app->cells_.insights_year);
     };
@@ -156,17 +163,33 @@ void Application::install_handlers()
     install_load_page_data(main_window_, PageLoadContext{load_context(), cells_, page_load_hooks()});
     install_dashboard_month_handlers(main_window_, load_context(), cells_.dashboard_month);
     install_refresh_transaction_list(main_window_);
+
+    EntryHandlerContext entry_context;
+    entry_context.load = load_context();
+    entry_context.category_list = cells_.category_list;
+    entry_context.reload_transactions = [this](MainWindow& window) {
+        start_transactions_load(load_context(), window);
+    };
+    entry_context.reload_dashboard = [this](MainWindow& window) {
+        start_dashboard_load(load_context(), window, cells_.dashboard_month);
+    };
+    install_entry_dialog_handlers(main_window_, entry_context);
+
     install_set_transaction_archived(main_window_, RowActionContext{load_context(), cells_.dashboard_month});
     install_set_occurrence_paid(main_window_, RowActionContext{load_context(), cells_.dashboard_month});
+    SavingsHandlerContext savings_context;
+    savings_context.load = load_context();
+    install_savings_handlers(main_window_, savings_context);
     install_year_navigation(main_window_, load_context(), cells_);
     install_calendar_navigation(main_window_, load_context(), cells_.calendar_month);
 }
 
 PageLoadHooks Application::page_load_hooks() const
 {
-    // The savings and receipts pages join as their loads are written.
+    // The receipts page joins as its load is written.
     const LoadContext context = load_context();
     PageLoadHooks hooks;
+    hooks.savings_goals = [context](MainWindow& window) { start_savings_goals_load(context, window); };
     hooks.insights = [context](MainWindow& window, std::int32_t year) {
         start_insights_load(context, window, year);
     };

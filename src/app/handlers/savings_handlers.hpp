@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/loads/load_context.hpp"
+#include "app/tasks/load_generation.hpp"
+#include "core/api/api_error.hpp"
+#include "core/util/result.hpp"
+
+#include <QString>
+#include <memory>
+#include <string>
+
+namespace tellura::app {
+
+// What the savings handlers share with their tasks.
+struct SavingsHandlerContext {
+    LoadContext load;
+    // One generation per dialog: opening it again supersedes what an earlier opening still waits for, so a
+    // slow answer never closes or fills a dialog the user has moved on from.
+    std::shared_ptr<LoadGeneration> goal_dialog = std::make_shared<LoadGeneration>();
+    std::shared_ptr<LoadGeneration> transfer_dialog = std::make_shared<LoadGeneration>();
+};
+
+// The handlers of open_new_savings_goal, save_savings_goal, delete_savings_goal, open_savings_transfer and
+// submit_savings_transfer. UI thread. A save or transfer while one is under way is ignored.
+void on_open_new_savings_goal(const SavingsHandlerContext& context, MainWindow& window);
+void on_save_savings_goal(const SavingsHandlerContext& context, MainWindow& window);
+void on_delete_savings_goal(const SavingsHandlerContext& context, MainWindow& window, qint64 goal_id);
+void on_open_savings_transfer(const SavingsHandlerContext& context, MainWindow& window,
+                              const QString& goal_name, qint64 goal_id, bool deposit);
+void on_submit_savings_transfer(const SavingsHandlerContext& context, MainWindow& window);
+
+// The result appliers, on the UI thread: the busy flag ends; a failure is shown in the dialog, a success
+// closes it and reloads the goals. A superseded ticket leaves the dialog alone but still reloads.
+void apply_savings_goal_created(const SavingsHandlerContext& context, MainWindow& window,
+                                LoadGeneration::Ticket ticket,
+                                const Result<std::string, api::ApiErrorKind>& result);
+void apply_savings_transfer_result(const SavingsHandlerContext& context, MainWindow& window,
+                                   LoadGeneration::Ticket ticket,
+                                   const Result<std::string, api::ApiErrorKind>& result);
+
+// Installs the five handlers on the window, in the order of its callbacks.
+void install_savings_handlers(MainWindow& window, const SavingsHandlerContext& context);
+
+} // namespace tellura::app
