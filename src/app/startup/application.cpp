@@ -1,8 +1,11 @@
 #include "app/startup/application.hpp"
 
+#include "app/handlers/account_handlers.hpp"
 #include "app/handlers/language_handler.hpp"
+#include "app/handlers/receipt_handlers.hpp"
 #include "app/loads/categories_load.hpp"
 #include "app/loads/session_bootstrap.hpp"
+#include "app/receipts/quick_receipt_file_picker.hpp"
 #include "app/startup/preview_flags.hpp"
 #include "app/tasks/task_runner.hpp"
 #include "app/window/window_look.hpp"
@@ -134,6 +137,19 @@ void Application::install_handlers()
     install_request_login(main_window_, auth_context);
     install_verify_two_factor_code(main_window_, auth_context);
     install_request_logout(main_window_, auth_context);
+
+    ReceiptHandlerContext receipt_context;
+    receipt_context.load = load_context();
+    receipt_context.picker = std::make_shared<QuickReceiptFilePicker>(engine_, window_);
+    install_add_receipt(main_window_, receipt_context);
+    install_delete_receipt(main_window_, receipt_context);
+
+    AccountHandlerContext account_context;
+    account_context.load = load_context();
+    account_context.dashboard_month = cells_.dashboard_month;
+    install_change_email(main_window_, account_context);
+    install_change_password(main_window_, account_context);
+    install_save_period_start_day(main_window_, account_context);
 }
 
 } // namespace tellura::app
