@@ -3,6 +3,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QUrl>
+#include <QtGlobal>
 #include <memory>
 #include <spdlog/spdlog.h>
 
@@ -21,6 +22,34 @@ std::optional<std::filesystem::path> local_path_of(const QUrl& url)
     return std::filesystem::path(file.toStdU16String());
 }
 
+QObject* make(QQmlEngine& engine, const QByteArray& qml, QString* error)
+{
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl());
+    QObject* object = component.create();
+    if (object == nullptr && error != nullptr)
+        *error = component.errorString().trimmed();
+    return object;
+}
+
+// Windows always has its native file dialog. Elsewhere Qt Quick Dialogs may fall back to a dialog of its own,
+// and this Qt crashes when that fallback cannot load its folder model; so the fallback is only used when it
+// can.
+bool dialog_can_open(QQmlEngine& engine)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(engine);
+    return true;
+#else
+    QString error;
+    std::unique_ptr<QObject> probe(
+        make(engine, "import Qt.labs.folderlistmodel\nFolderListModel {}\n", &error));
+    if (!probe)
+        spdlog::warn("no receipt file dialog on this system: {}", error.toStdString());
+    return probe != nullptr;
+#endif
+}
+
 } // namespace
 
 QuickReceiptFilePicker::QuickReceiptFilePicker(QQmlEngine& engine, QWindow* owner)
@@ -31,31 +60,34 @@ QuickReceiptFilePicker::QuickReceiptFilePicker(QQmlEngine& engine, QWindow* owne
 
 void QuickReceiptFilePicker::pick(Done done)
 {
-    if (!engine_) {
+    if (!engine_ || !dialog_can_open(*engine_)) {
         done(std::nullopt);
         return;
     }
-    QQmlComponent component(engine_.data());
-    component.setData("import QtQuick.Dialogs\nFileDialog { fileMode: FileDialog.OpenFile }\n", QUrl());
-    QObject* dialog = component.create();
+    QString error;
+    QObject* dialog =
+        make(*engine_, "import QtQuick.Dialogs\nFileDialog { fileMode: FileDialog.OpenFile }\n", &error);
     if (dialog == nullptr) {
-        spdlog::warn("receipt file dialog not available: {}",
-                     component.errorString().trimmed().toStdString());
+        spdlog::warn("receipt file dialog not available: {}", error.toStdString());
         done(std::nullopt);
         return;
     }
     dialog->setParent(engine_.data());
     dialog->setObjectName(QString::fromLatin1(kDialogObjectName));
-    dialog->setProperty("title", QString::fromUtf8(kReceiptDialogTitle));
-    dialog->setProperty("nameFilters", QStringList{QString::fromUtf8(kReceiptDialogFilter)});
-    if (owner_)
-        dialog->setProperty("parentWindow", QVariant::fromValue(owner_.data()));
-
-    // The answer object goes with the dialog.
-    auto* answer = new ReceiptDialogAnswer(dialog, std::move(done));
-    QObject::connect(dialog, SIGNAL(accepted()), answer, SLOT(on_accepted()));
-    QObject::connect(dialog, SIGNAL(rejected()), answer, SLOT(on_rejected()));
+    configure_receipt_dialog(*dialog, owner_.data(), std::move(done));
     QMetaObject::invokeMethod(dialog, "open");
+}
+
+void configure_receipt_dialog(QObject& dialog, QWindow* owner, ReceiptFilePicker::Done done)
+{
+    dialog.setProperty("title", QString::fromUtf8(kReceiptDialogTitle));
+    dialog.setProperty("nameFilters", QStringList{QString::fromUtf8(kReceiptDialogFilter)});
+    if (owner != nullptr)
+        dialog.setProperty("parentWindow", QVariant::fromValue(owner));
+    // The answer object goes with the dialog.
+    auto* answer = new ReceiptDialogAnswer(&dialog, std::move(done));
+    QObject::connect(&dialog, SIGNAL(accepted()), answer, SLOT(on_accepted()));
+    QObject::connect(&dialog, SIGNAL(rejected()), answer, SLOT(on_rejected()));
 }
 
 ReceiptDialogAnswer::ReceiptDialogAnswer(QObject* dialog, ReceiptFilePicker::Done done)

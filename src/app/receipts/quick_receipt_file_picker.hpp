@@ -10,8 +10,7 @@
 namespace tellura::app {
 
 // The receipt picker of the real program: the file dialog of Qt Quick Dialogs, which is the platform's own
-// dialog where there is one (Windows) and Qt Quick's elsewhere. Driven from C++, so no page has to carry it
-// and the program needs no widgets library.
+// dialog on Windows. Driven from C++, so no page has to carry it and the program needs no widgets library.
 class QuickReceiptFilePicker : public ReceiptFilePicker {
 public:
     // The engine makes the dialogs and owns them, so that none outlives it; after it is gone a pick answers
@@ -19,15 +18,21 @@ public:
     // non-native dialog is drawn); it may be null or go away.
     QuickReceiptFilePicker(QQmlEngine& engine, QWindow* owner);
 
+    // Where no dialog can be shown, answers "nothing chosen" at once (with a warning in the log).
     void pick(Done done) override;
 
-    // The object name of an open dialog, for tests that drive it.
+    // The object name of an open dialog.
     static constexpr const char* kDialogObjectName = "receipt_file_dialog";
 
 private:
     QPointer<QQmlEngine> engine_;
     QPointer<QWindow> owner_;
 };
+
+// Gives a file dialog object (a FileDialog of Qt Quick Dialogs, or anything with its title, nameFilters,
+// parentWindow and selectedFile properties and its accepted() and rejected() signals) the receipt title and
+// filter, and routes its first answer to `done`. The dialog is deleted after answering.
+void configure_receipt_dialog(QObject& dialog, QWindow* owner, ReceiptFilePicker::Done done);
 
 // Answers for one open dialog: the dialog's signals are known to C++ only by name, so they reach slots.
 class ReceiptDialogAnswer : public QObject {
