@@ -26,7 +26,7 @@ QObject* make(QQmlEngine& engine, const QByteArray& qml, QString* error)
 {
     QQmlComponent component(&engine);
     component.setData(qml, QUrl());
-    QObject* object = component.create();
+    QObject* object = component.isError() ? nullptr : component.create();
     if (object == nullptr && error != nullptr)
         *error = component.errorString().trimmed();
     return object;
