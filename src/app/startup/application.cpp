@@ -1,10 +1,12 @@
 #include "app/startup/application.hpp"
 
+#include "app/handlers/account_handlers.hpp"
 #include "app/handlers/calendar_handlers.hpp"
 #include "app/handlers/dashboard_month_handlers.hpp"
 #include "app/handlers/entry_handlers.hpp"
 #include "app/handlers/language_handler.hpp"
 #include "app/handlers/page_load_dispatch.hpp"
+#include "app/handlers/receipt_handlers.hpp"
 #include "app/handlers/row_actions.hpp"
 #include "app/handlers/savings_handlers.hpp"
 #include "app/handlers/year_handlers.hpp"
@@ -13,10 +15,12 @@
 #include "app/loads/categories_load.hpp"
 #include "app/loads/dashboard_load.hpp"
 #include "app/loads/insights_load.hpp"
+#include "app/loads/receipts_load.hpp"
 #include "app/loads/savings_load.hpp"
 #include "app/loads/session_bootstrap.hpp"
 #include "app/loads/transactions_load.hpp"
 #include "app/loads/year_overview_load.hpp"
+#include "app/receipts/quick_receipt_file_picker.hpp"
 #include "app/startup/preview_flags.hpp"
 #include "app/state/transaction_cache.hpp"
 #include "app/tasks/task_runner.hpp"
@@ -87,6 +91,9 @@ Result<std::unique_ptr<Application>, std::string> Application::start(const Comma
     PreviewLoads preview_loads;
     preview_loads.savings_goals = [app = app.get()] {
         start_savings_goals_load(app->load_context(), app->main_window_);
+    };
+    preview_loads.receipts = [app = app.get()] {
+        start_receipts_load(app->load_context(), app->main_window_);
     };
     preview_loads.insights = [app = app.get()] {
         start_insights_load(app->load_context(), app->main_window_, app->cells_.insights_year);
@@ -182,11 +189,23 @@ void Application::install_handlers()
     install_savings_handlers(main_window_, savings_context);
     install_year_navigation(main_window_, load_context(), cells_);
     install_calendar_navigation(main_window_, load_context(), cells_.calendar_month);
+
+    ReceiptHandlerContext receipt_context;
+    receipt_context.load = load_context();
+    receipt_context.picker = std::make_shared<QuickReceiptFilePicker>(engine_, window_);
+    install_add_receipt(main_window_, receipt_context);
+    install_delete_receipt(main_window_, receipt_context);
+
+    AccountHandlerContext account_context;
+    account_context.load = load_context();
+    account_context.dashboard_month = cells_.dashboard_month;
+    install_change_email(main_window_, account_context);
+    install_change_password(main_window_, account_context);
+    install_save_period_start_day(main_window_, account_context);
 }
 
 PageLoadHooks Application::page_load_hooks() const
 {
-    // The receipts page joins as its load is written.
     const LoadContext context = load_context();
     PageLoadHooks hooks;
     hooks.savings_goals = [context](MainWindow& window) { start_savings_goals_load(context, window); };
@@ -200,6 +219,7 @@ PageLoadHooks Application::page_load_hooks() const
         set_calendar_month(window, month);
         start_calendar_load(context, window, month);
     };
+    hooks.receipts = [context](MainWindow& window) { start_receipts_load(context, window); };
     hooks.activity = [context](MainWindow& window) { start_activity_load(context, window); };
     return hooks;
 }

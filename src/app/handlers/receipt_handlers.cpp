@@ -1,0 +1,160 @@
+#include "app/handlers/receipt_handlers.hpp"
+
+#include "app/loads/receipts_load.hpp"
+#include "app/window/main_window.hpp"
+#include "core/format/decimal.hpp"
+#include "core/text/text_table.hpp"
+
+#include <QPointer>
+#include <spdlog/spdlog.h>
+#include <type_traits>
+
+namespace tellura::app {
+
+namespace {
+
+// The upload carries what the scan read, each value only as far as the scan holds it.
+api::ReceiptUploadInput upload_input_of(api::ReceiptFile file,
+                                        const Result<AiScanResult, api::ApiErrorKind>& scan)
+{
+    api::ReceiptUploadInput input;
+    input.file_bytes = std::move(file.bytes);
+    input.file_name = std::move(file.name);
+    if (scan) {
+        input.description = scan->business_name;
+        input.amount = scan->amount;
+        input.date = scan->date;
+        if (scan->items && !scan->items->is_null())
+            input.items = scan->items;
+    }
+    return input;
+}
+
+} // namespace
+
+ReceiptBanner receipt_upload_banner(const api::ReceiptScanOutcome& outcome)
+{
+    return std::visit(
+        [](const auto& value) -> ReceiptBanner {
+            using Kind = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<Kind, api::ReceiptScanOutcome::Cancelled>) {
+                return {};
+            } else if constexpr (std::is_same_v<Kind, api::ReceiptScanOutcome::Failed>) {
+                return {tr_format1("Upload mislukt: {}", value.error.display_text()), true};
+            } else {
+                const int lines = value.response.items_count;
+                if (lines <= 0)
+                    return {tr("Bonnetje opgeslagen."), false};
+                return {tr_format1("Bonnetje opgeslagen — {} regels herkend.", integer_text(lines)), false};
+            }
+        },
+        outcome.value);
+}
+
+api::ReceiptScanOutcome upload_receipt_file(api::ApiClient& client, const std::filesystem::path& path,
+                                            const std::function<void(std::string)>& post_status)
+{
+    auto file = api::read_receipt_file(path);
+    if (!file) {
+        spdlog::warn("receipt upload stopped: {}", file.error().log_text());
+        return {api::ReceiptScanOutcome::Failed{file.error()}};
+    }
+    post_status(tr("Bonnetje scannen met AI…"));
+    const auto scan = api::scan_receipt(client, file->bytes, file->name);
+    if (!scan)
+        spdlog::info("receipt scan failed, uploading without it: {}", scan.error().log_text());
+    post_status(tr("Bonnetje opslaan…"));
+    auto uploaded = api::upload_receipt(client, upload_input_of(std::move(file).value(), scan));
+    if (!uploaded)
+        return {api::ReceiptScanOutcome::Failed{uploaded.error()}};
+    return {api::ReceiptScanOutcome::Uploaded{std::move(uploaded).value()}};
+}
+
+void post_status_text(const UserBoundWindow& window, std::string text)
+{
+    window.post([text = QString::fromStdString(text)](MainWindow& alive) {
+        apply_receipts_message(alive, text, false);
+    });
+}
+
+void on_add_receipt(const ReceiptHandlerContext& context, MainWindow& window)
+{
+    ReceiptsState& receipts = *window.receipts();
+    if (receipts.receipt_uploading() || !context.picker)
+        return;
+    receipts.set_receipt_uploading(true);
+    receipts.set_receipts_message(QString());
+
+    const UserBoundWindow handle = context.load.handle(window);
+    // The answer holds the load context alone, not the picker, so an open dialog keeps nothing alive.
+    context.picker->pick([load = context.load, handle,
+                          alive = QPointer<MainWindow>(&window)](std::optional<std::filesystem::path> path) {
+        // A choice made after the window went or the user signed out belongs to nobody.
+        if (!alive || !handle.is_current())
+            return;
+        if (!path) {
+            apply_receipt_upload_result(load, *alive, {api::ReceiptScanOutcome::Cancelled{}});
+            return;
+        }
+        const bool accepted = load.runner->run([load, handle, path = std::move(*path)] {
+            api::ReceiptScanOutcome outcome =
+                upload_receipt_file(*load.client, path, [&handle](std::string text) {
+                    post_status_text(handle, std::move(text));
+                });
+            handle.post([load, outcome = std::move(outcome)](MainWindow& window) {
+                apply_receipt_upload_result(load, window, outcome);
+            });
+        });
+        // Only while shutting down; then nothing will clear the flag, and nothing needs to.
+        if (!accepted)
+            alive->receipts()->set_receipt_uploading(false);
+    });
+}
+
+void on_delete_receipt(const ReceiptHandlerContext& context, MainWindow& window, qint64 transaction_id)
+{
+    context.load.runner->run([load = context.load, handle = context.load.handle(window), transaction_id] {
+        // Whatever the answer, the reload shows what the service holds now.
+        if (auto deleted = api::delete_receipt(*load.client, transaction_id); !deleted)
+            spdlog::info("receipt not removed: {}", deleted.error().log_text());
+        handle.post([load](MainWindow& window) { start_receipts_load(load, window); });
+    });
+}
+
+void apply_receipts_message(MainWindow& window, const QString& text, bool is_error)
+{
+    window.receipts()->set_receipts_message(text);
+    window.receipts()->set_receipts_message_is_error(is_error);
+}
+
+void apply_receipt_upload_result(const LoadContext& context, MainWindow& window,
+                                 const api::ReceiptScanOutcome& outcome)
+{
+    window.receipts()->set_receipt_uploading(false);
+    const ReceiptBanner banner = receipt_upload_banner(outcome);
+    if (std::holds_alternative<api::ReceiptScanOutcome::Cancelled>(outcome.value)) {
+        window.receipts()->set_receipts_message(QString());
+        return;
+    }
+    apply_receipts_message(window, QString::fromStdString(banner.text), banner.is_error);
+    if (std::holds_alternative<api::ReceiptScanOutcome::Uploaded>(outcome.value))
+        start_receipts_load(context, window);
+}
+
+void install_add_receipt(MainWindow& window, const ReceiptHandlerContext& context)
+{
+    window.on_add_receipt([context, handle = QPointer<MainWindow>(&window)] {
+        if (handle)
+            on_add_receipt(context, *handle);
+    });
+}
+
+void install_delete_receipt(MainWindow& window, const ReceiptHandlerContext& context)
+{
+    window.on_delete_receipt([context, handle = QPointer<MainWindow>(&window)](qint64 transaction_id) {
+        if (handle)
+            on_delete_receipt(context, *handle, transaction_id);
+    });
+}
+
+} // namespace tellura::app

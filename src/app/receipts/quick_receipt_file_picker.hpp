@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/receipts/receipt_file_picker.hpp"
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QWindow>
+
+namespace tellura::app {
+
+// The receipt picker of the real program: the file dialog of Qt Quick Dialogs, which is the platform's own
+// dialog on Windows. Driven from C++, so no page has to carry it and the program needs no widgets library.
+class QuickReceiptFilePicker : public ReceiptFilePicker {
+public:
+    // The engine makes the dialogs and owns them, so that none outlives it; after it is gone a pick answers
+    // "nothing chosen". The owner window keeps the dialog in front of the program's window (and is where a
+    // non-native dialog is drawn); it may be null or go away.
+    QuickReceiptFilePicker(QQmlEngine& engine, QWindow* owner);
+
+    // Where no dialog can be shown, answers "nothing chosen" at once (with a warning in the log).
+    void pick(Done done) override;
+
+    // The object name of an open dialog.
+    static constexpr const char* kDialogObjectName = "receipt_file_dialog";
+
+private:
+    QPointer<QQmlEngine> engine_;
+    QPointer<QWindow> owner_;
+};
+
+// Gives a file dialog object (a FileDialog of Qt Quick Dialogs, or anything with its title, nameFilters,
+// parentWindow and selectedFile properties and its accepted() and rejected() signals) the receipt title and
+// filter, and routes its first answer to `done`. The dialog is deleted after answering.
+void configure_receipt_dialog(QObject& dialog, QWindow* owner, ReceiptFilePicker::Done done);
+
+// Answers for one open dialog: the dialog's signals are known to C++ only by name, so they reach slots.
+class ReceiptDialogAnswer : public QObject {
+    Q_OBJECT
+public:
+    ReceiptDialogAnswer(QObject* dialog, ReceiptFilePicker::Done done);
+
+public slots:
+    void on_accepted();
+    void on_rejected();
+
+private:
+    void finish(std::optional<std::filesystem::path> path);
+
+    QObject* dialog_;
+    ReceiptFilePicker::Done done_;
+};
+
+} // namespace tellura::app

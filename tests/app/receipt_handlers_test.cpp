@@ -1,0 +1,248 @@
+// The receipts page against the fake service: the load with its pictures, the add flow through a scripted
+// file picker, and removal.
+#include "app/handlers/receipt_handlers.hpp"
+#include "app/loads/receipts_load.hpp"
+#include "app/support/handler_fixture.hpp"
+#include "fake_service/png_image.hpp"
+
+#include <fstream>
+
+namespace {
+
+using namespace tellura::app;
+using tellura::testing::ScriptedResponse;
+
+// Holds each dialog open until the test answers it.
+class ScriptedPicker : public ReceiptFilePicker {
+public:
+    void pick(Done done) override
+    {
+        ++picks;
+        pending = std::move(done);
+    }
+    void answer(std::optional<std::filesystem::path> path)
+    {
+        ASSERT_TRUE(pending);
+        Done done = std::move(pending);
+        pending = nullptr;
+        done(std::move(path));
+    }
+
+    int picks = 0;
+    Done pending;
+};
+
+class ReceiptHandlers : public HandlerFixture {
+protected:
+    ReceiptHandlers()
+    {
+        context_.load = load_context();
+        context_.picker = picker_;
+        QObject::connect(window_.receipts(), &ReceiptsState::receipts_message_changed,
+                         [this] { banner_.append(window_.receipts()->receipts_message()); });
+    }
+
+    ReceiptsState& receipts() { return *window_.receipts(); }
+
+    std::filesystem::path write_file(const std::string& name, const std::string& bytes)
+    {
+        const auto path = folder_.path() / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    std::int64_t add_receipt_with(const std::string& description, std::string bytes, const std::string& name)
+    {
+        const std::int64_t id = service_.state().add_transaction(
+            user_id_, {.description = description, .amount = 4.5, .date = "2024-03-05"});
+        service_.state().add_receipt(user_id_, id, std::move(bytes), name);
+        return id;
+    }
+
+    // Starts an add and answers its dialog; true when the add has ended.
+    bool add(std::optional<std::filesystem::path> path)
+    {
+        on_add_receipt(context_, window_);
+        EXPECT_TRUE(receipts().receipt_uploading());
+        picker_->answer(std::move(path));
+        return wait_for([&] { return !receipts().receipt_uploading(); });
+    }
+
+    int card_count()
+    {
+        int count = 0;
+        for (const ReceiptGroupData& group : receipts().receipt_groups()->rows())
+            for (const ReceiptCardData& card : group.cards)
+                count += card.transaction_id != 0;
+        return count;
+    }
+
+    std::shared_ptr<ScriptedPicker> picker_ = std::make_shared<ScriptedPicker>();
+    ReceiptHandlerContext context_;
+    QStringList banner_;
+};
+
+} // namespace
+
+TEST_F(ReceiptHandlers, LoadFetchesPicturesButNeverForAPdf)
+{
+    const auto picture_id = add_receipt_with("Markt", tellura::testing::tiny_png(), "markt.png");
+    const auto pdf_id = add_receipt_with("Bouwmarkt", "%PDF-1.4 tiny", "bouwmarkt.pdf");
+
+    start_receipts_load(load_context(), window_);
+    ASSERT_TRUE(wait_for([&] { return receipts().receipt_groups()->rows().size() == 1; }));
+
+    const QList<ReceiptCardData> cards = receipts().receipt_groups()->rows().front().cards;
+    ASSERT_EQ(cards.size(), 3);
+    for (const ReceiptCardData& card : cards) {
+        if (card.transaction_id == picture_id) {
+            EXPECT_TRUE(card.has_picture);
+            EXPECT_EQ(card.title_text, "Markt");
+            EXPECT_EQ(card.meta_text, "05-03-2024  \u00B7  anna") << "date and uploader";
+        } else if (card.transaction_id == pdf_id) {
+            EXPECT_TRUE(card.is_pdf);
+            EXPECT_FALSE(card.has_picture);
+        } else {
+            EXPECT_EQ(card.transaction_id, 0);
+        }
+    }
+    // The list and one picture; the PDF is never fetched.
+    EXPECT_EQ(service_.count("GET", "/api/receipts/*"), 2u);
+    EXPECT_TRUE(banner_.isEmpty()) << "a load leaves the banner alone";
+}
+
+TEST_F(ReceiptHandlers, FailedListEmptiesThePageAndTheNewestLoadWins)
+{
+    add_receipt_with("Markt", tellura::testing::tiny_png(), "markt.png");
+    start_receipts_load(load_context(), window_);
+    ASSERT_TRUE(wait_for([&] { return card_count() == 1; }));
+
+    // An older load that answers last must not bring back what a newer one replaced.
+    service_.on_sequence("GET", "/api/receipts/list",
+                         {ScriptedResponse::json(200, service_.state().receipts(user_id_))
+                              .after(std::chrono::milliseconds(600)),
+                          ScriptedResponse::json(500, {{"error", "kapot"}})});
+    start_receipts_load(load_context(), window_);
+    ASSERT_TRUE(wait_for([&] { return service_.count("GET", "/api/receipts/list") == 2; }));
+    start_receipts_load(load_context(), window_);
+    ASSERT_TRUE(wait_for([&] { return card_count() == 0; }));
+    QTest::qWait(900);
+    EXPECT_EQ(card_count(), 0);
+    EXPECT_TRUE(banner_.isEmpty());
+}
+
+TEST_F(ReceiptHandlers, CancelledDialogEndsTheAddWithAnEmptyBannerAndSendsNothing)
+{
+    receipts().set_receipts_message(QStringLiteral("Bonnetje opgeslagen."));
+    banner_.clear();
+    ASSERT_TRUE(add(std::nullopt));
+    EXPECT_EQ(banner_, QStringList{QString()});
+    EXPECT_EQ(service_.count("POST", "/api/receipts/*"), 0u);
+}
+
+TEST_F(ReceiptHandlers, UploadShowsTheStatusTextsThenTheLinesReadAndReloads)
+{
+    service_.state().set_scan_result(
+        {{"amount", 4.5},
+         {"date", "2024-03-05"},
+         {"businessName", "Buurtsuper"},
+         {"items", {{{"name", "Brood"}}, {{"name", "Melk"}}, {{"name", "Kaas"}}}}});
+    receipts().set_receipts_message(QStringLiteral("oud"));
+    banner_.clear();
+
+    ASSERT_TRUE(add(write_file("BON.PNG", tellura::testing::tiny_png())));
+    EXPECT_EQ(banner_, (QStringList{QString(), QStringLiteral("Bonnetje scannen met AI…"),
+                                    QStringLiteral("Bonnetje opslaan…"),
+                                    QStringLiteral("Bonnetje opgeslagen — 3 regels herkend.")}));
+    EXPECT_FALSE(receipts().receipts_message_is_error());
+
+    const auto upload = service_.last_request("POST", "/api/receipts/upload");
+    ASSERT_TRUE(upload);
+    ASSERT_NE(upload->part("receipt"), nullptr);
+    EXPECT_EQ(upload->part("receipt")->filename, "BON.PNG");
+    EXPECT_EQ(upload->part("receipt")->content_type, "image/png");
+    ASSERT_NE(upload->part("description"), nullptr);
+    EXPECT_EQ(upload->part("description")->bytes, "Buurtsuper");
+    EXPECT_EQ(upload->part("amount")->bytes, "4.50");
+
+    // The reload shows the new receipt.
+    ASSERT_TRUE(wait_for([&] { return card_count() == 1; }));
+}
+
+TEST_F(ReceiptHandlers, FailedScanStillUploadsTheFileAloneInTheCurrentLanguage)
+{
+    tellura::set_current_language(tellura::kLanguageEnglish);
+    service_.on("POST", "/api/receipts/scan-ai", ScriptedResponse::json(500, {{"error", "scan kapot"}}));
+
+    ASSERT_TRUE(add(write_file("bon.jpg", tellura::testing::tiny_png())));
+    EXPECT_EQ(banner_, (QStringList{QStringLiteral("Scanning receipt with AI…"),
+                                    QStringLiteral("Saving receipt…"), QStringLiteral("Receipt saved.")}));
+    const auto upload = service_.last_request("POST", "/api/receipts/upload");
+    ASSERT_TRUE(upload);
+    ASSERT_EQ(upload->parts.size(), 1u);
+    EXPECT_EQ(upload->parts[0].name, "receipt");
+}
+
+TEST_F(ReceiptHandlers, UnreadableFileEndsTheAddWithAFailureAndSendsNothing)
+{
+    ASSERT_TRUE(add(folder_.path() / "weg.png"));
+    EXPECT_EQ(receipts().receipts_message(), "Upload mislukt: Er ging iets mis. Probeer het opnieuw.");
+    EXPECT_TRUE(receipts().receipts_message_is_error());
+    EXPECT_EQ(service_.count("POST", "/api/receipts/*"), 0u);
+}
+
+TEST_F(ReceiptHandlers, RefusedUploadShowsTheStatusAndDoesNotReload)
+{
+    service_.on("POST", "/api/receipts/upload", ScriptedResponse::empty(413));
+    ASSERT_TRUE(add(write_file("groot.pdf", "%PDF-1.4")));
+    EXPECT_EQ(receipts().receipts_message(), "Upload mislukt: HTTP 413");
+    EXPECT_TRUE(receipts().receipts_message_is_error());
+    settle();
+    EXPECT_EQ(service_.count("GET", "/api/receipts/list"), 0u);
+
+    // The next add starts with a clean banner and clears the error with its first status text.
+    on_add_receipt(context_, window_);
+    EXPECT_EQ(receipts().receipts_message(), "");
+    picker_->answer(std::nullopt);
+}
+
+TEST_F(ReceiptHandlers, SecondAddWhileOneRunsIsIgnored)
+{
+    on_add_receipt(context_, window_);
+    on_add_receipt(context_, window_);
+    EXPECT_EQ(picker_->picks, 1);
+    picker_->answer(std::nullopt);
+    EXPECT_FALSE(receipts().receipt_uploading());
+    on_add_receipt(context_, window_);
+    EXPECT_EQ(picker_->picks, 2);
+    picker_->answer(std::nullopt);
+}
+
+TEST_F(ReceiptHandlers, ChoiceMadeAfterSignOutIsDropped)
+{
+    on_add_receipt(context_, window_);
+    user_scope_->end();
+    receipts().reset_receipt_uploading(); // what the sign-out reset does
+    picker_->answer(write_file("bon.png", tellura::testing::tiny_png()));
+    settle();
+    EXPECT_EQ(service_.count("POST", "/api/receipts/*"), 0u);
+    EXPECT_FALSE(receipts().receipt_uploading());
+}
+
+TEST_F(ReceiptHandlers, DeleteRemovesOnTheServiceThenReloads)
+{
+    const auto kept = add_receipt_with("Markt", tellura::testing::tiny_png(), "markt.png");
+    const auto removed = add_receipt_with("Bakker", tellura::testing::tiny_png(), "bakker.png");
+    start_receipts_load(load_context(), window_);
+    ASSERT_TRUE(wait_for([&] { return card_count() == 2; }));
+
+    on_delete_receipt(context_, window_, removed);
+    ASSERT_TRUE(wait_for([&] { return card_count() == 1; }));
+    EXPECT_EQ(service_.count("DELETE", "/api/receipts/" + std::to_string(removed)), 1u);
+    EXPECT_EQ(receipts().receipt_groups()->rows().front().cards.front().transaction_id, kept);
+
+    // A refused removal still reloads, and shows nothing.
+    on_delete_receipt(context_, window_, 999);
+    ASSERT_TRUE(wait_for([&] { return service_.count("GET", "/api/receipts/list") == 3; }));
+    EXPECT_TRUE(banner_.isEmpty());
+}
