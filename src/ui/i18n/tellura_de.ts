@@ -66,4 +66,138 @@
         <translation>Verifizieren</translation>
     </message>
 </context>
+<context>
+    <name>InsightsTotalsSection</name>
+    <message>
+        <source>Totale Inkomsten</source>
+        <translation>Gesamteinkommen</translation>
+    </message>
+    <message>
+        <source>Totale Uitgaven</source>
+        <translation>Gesamtausgaben</translation>
+    </message>
+    <message>
+        <source>Totaal Gespaard</source>
+        <translation>Gesamt gespart</translation>
+    </message>
+    <message>
+        <source>Netto Balans</source>
+        <translation>Nettosaldo</translation>
+    </message>
+    <message>
+        <source>{}% vs {}</source>
+        <translation>{}% vs {}</translation>
+    </message>
+    <message>
+        <source>{}% Spaarquote</source>
+        <translation>{}% Sparquote</translation>
+    </message>
+    <message>
+        <source>gem. {} / maand</source>
+        <translation>Ø {} / Monat</translation>
+    </message>
+</context>
+<context>
+    <name>BestWorstMonthSection</name>
+    <message>
+        <source>Januari</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>Februari</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>Maart</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Mei</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Juni</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>Juli</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>Augustus</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>Oktober</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>{} netto</source>
+        <translation>{} netto</translation>
+    </message>
+    <message>
+        <source>Beste maand</source>
+        <translation>Bester Monat</translation>
+    </message>
+    <message>
+        <source>Slechtste maand</source>
+        <translation>Schlechtester Monat</translation>
+    </message>
+</context>
+<context>
+    <name>FinancialHealthSection</name>
+    <message>
+        <source>Financiële Gezondheid</source>
+        <translation>Finanzielle Gesundheit</translation>
+    </message>
+</context>
+<context>
+    <name>MonthlyOverviewSection</name>
+    <message>
+        <source>Per maand</source>
+        <translation>Pro Monat</translation>
+    </message>
+    <message>
+        <source>Inkomsten</source>
+        <translation>Einnahmen</translation>
+    </message>
+    <message>
+        <source>Kosten</source>
+        <translation>Ausgaben</translation>
+    </message>
+    <message>
+        <source>Spaarquote: {}%</source>
+        <translation>Sparquote: {}%</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryBreakdownSection</name>
+    <message>
+        <source>Uitgaven per categorie</source>
+        <translation>Ausgaben nach Kategorie</translation>
+    </message>
+</context>
+<context>
+    <name>SmartInsightsSection</name>
+    <message>
+        <source>Slimme Inzichten</source>
+        <translation>Smarte Einblicke</translation>
+    </message>
+</context>
 </TS>

@@ -66,4 +66,138 @@
         <translation>Verify</translation>
     </message>
 </context>
+<context>
+    <name>InsightsTotalsSection</name>
+    <message>
+        <source>Totale Inkomsten</source>
+        <translation>Total Income</translation>
+    </message>
+    <message>
+        <source>Totale Uitgaven</source>
+        <translation>Total Expenses</translation>
+    </message>
+    <message>
+        <source>Totaal Gespaard</source>
+        <translation>Total Saved</translation>
+    </message>
+    <message>
+        <source>Netto Balans</source>
+        <translation>Net Balance</translation>
+    </message>
+    <message>
+        <source>{}% vs {}</source>
+        <translation>{}% vs {}</translation>
+    </message>
+    <message>
+        <source>{}% Spaarquote</source>
+        <translation>{}% Savings Rate</translation>
+    </message>
+    <message>
+        <source>gem. {} / maand</source>
+        <translation>avg. {} / month</translation>
+    </message>
+</context>
+<context>
+    <name>BestWorstMonthSection</name>
+    <message>
+        <source>Januari</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>Februari</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>Maart</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Mei</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Juni</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>Juli</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>Augustus</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>Oktober</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>{} netto</source>
+        <translation>{} net</translation>
+    </message>
+    <message>
+        <source>Beste maand</source>
+        <translation>Best month</translation>
+    </message>
+    <message>
+        <source>Slechtste maand</source>
+        <translation>Worst month</translation>
+    </message>
+</context>
+<context>
+    <name>FinancialHealthSection</name>
+    <message>
+        <source>Financiële Gezondheid</source>
+        <translation>Financial Health</translation>
+    </message>
+</context>
+<context>
+    <name>MonthlyOverviewSection</name>
+    <message>
+        <source>Per maand</source>
+        <translation>Per month</translation>
+    </message>
+    <message>
+        <source>Inkomsten</source>
+        <translation>Income</translation>
+    </message>
+    <message>
+        <source>Kosten</source>
+        <translation>Expenses</translation>
+    </message>
+    <message>
+        <source>Spaarquote: {}%</source>
+        <translation>Savings rate: {}%</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryBreakdownSection</name>
+    <message>
+        <source>Uitgaven per categorie</source>
+        <translation>Expenses by category</translation>
+    </message>
+</context>
+<context>
+    <name>SmartInsightsSection</name>
+    <message>
+        <source>Slimme Inzichten</source>
+        <translation>Smart Insights</translation>
+    </message>
+</context>
 </TS>

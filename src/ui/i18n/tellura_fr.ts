@@ -66,4 +66,138 @@
         <translation>Vérifier</translation>
     </message>
 </context>
+<context>
+    <name>InsightsTotalsSection</name>
+    <message>
+        <source>Totale Inkomsten</source>
+        <translation>Revenus totaux</translation>
+    </message>
+    <message>
+        <source>Totale Uitgaven</source>
+        <translation>Dépenses totales</translation>
+    </message>
+    <message>
+        <source>Totaal Gespaard</source>
+        <translation>Total épargné</translation>
+    </message>
+    <message>
+        <source>Netto Balans</source>
+        <translation>Solde net</translation>
+    </message>
+    <message>
+        <source>{}% vs {}</source>
+        <translation>{}% vs {}</translation>
+    </message>
+    <message>
+        <source>{}% Spaarquote</source>
+        <translation>{}% Taux d&apos;épargne</translation>
+    </message>
+    <message>
+        <source>gem. {} / maand</source>
+        <translation>moy. {} / mois</translation>
+    </message>
+</context>
+<context>
+    <name>BestWorstMonthSection</name>
+    <message>
+        <source>Januari</source>
+        <translation>Janvier</translation>
+    </message>
+    <message>
+        <source>Februari</source>
+        <translation>Février</translation>
+    </message>
+    <message>
+        <source>Maart</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Avril</translation>
+    </message>
+    <message>
+        <source>Mei</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Juni</source>
+        <translation>Juin</translation>
+    </message>
+    <message>
+        <source>Juli</source>
+        <translation>Juillet</translation>
+    </message>
+    <message>
+        <source>Augustus</source>
+        <translation>Août</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Septembre</translation>
+    </message>
+    <message>
+        <source>Oktober</source>
+        <translation>Octobre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Novembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Décembre</translation>
+    </message>
+    <message>
+        <source>{} netto</source>
+        <translation>{} net</translation>
+    </message>
+    <message>
+        <source>Beste maand</source>
+        <translation>Meilleur mois</translation>
+    </message>
+    <message>
+        <source>Slechtste maand</source>
+        <translation>Pire mois</translation>
+    </message>
+</context>
+<context>
+    <name>FinancialHealthSection</name>
+    <message>
+        <source>Financiële Gezondheid</source>
+        <translation>Santé financière</translation>
+    </message>
+</context>
+<context>
+    <name>MonthlyOverviewSection</name>
+    <message>
+        <source>Per maand</source>
+        <translation>Par mois</translation>
+    </message>
+    <message>
+        <source>Inkomsten</source>
+        <translation>Revenus</translation>
+    </message>
+    <message>
+        <source>Kosten</source>
+        <translation>Dépenses</translation>
+    </message>
+    <message>
+        <source>Spaarquote: {}%</source>
+        <translation>Taux d&apos;épargne: {}%</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryBreakdownSection</name>
+    <message>
+        <source>Uitgaven per categorie</source>
+        <translation>Dépenses par catégorie</translation>
+    </message>
+</context>
+<context>
+    <name>SmartInsightsSection</name>
+    <message>
+        <source>Slimme Inzichten</source>
+        <translation>Analyses intelligentes</translation>
+    </message>
+</context>
 </TS>

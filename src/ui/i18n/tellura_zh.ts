@@ -66,4 +66,138 @@
         <translation>验证</translation>
     </message>
 </context>
+<context>
+    <name>InsightsTotalsSection</name>
+    <message>
+        <source>Totale Inkomsten</source>
+        <translation>总收入</translation>
+    </message>
+    <message>
+        <source>Totale Uitgaven</source>
+        <translation>总支出</translation>
+    </message>
+    <message>
+        <source>Totaal Gespaard</source>
+        <translation>总储蓄</translation>
+    </message>
+    <message>
+        <source>Netto Balans</source>
+        <translation>净余额</translation>
+    </message>
+    <message>
+        <source>{}% vs {}</source>
+        <translation>{}% 对比 {}</translation>
+    </message>
+    <message>
+        <source>{}% Spaarquote</source>
+        <translation>{}% 储蓄率</translation>
+    </message>
+    <message>
+        <source>gem. {} / maand</source>
+        <translation>均值 {} / 月</translation>
+    </message>
+</context>
+<context>
+    <name>BestWorstMonthSection</name>
+    <message>
+        <source>Januari</source>
+        <translation>一月</translation>
+    </message>
+    <message>
+        <source>Februari</source>
+        <translation>二月</translation>
+    </message>
+    <message>
+        <source>Maart</source>
+        <translation>三月</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>四月</translation>
+    </message>
+    <message>
+        <source>Mei</source>
+        <translation>五月</translation>
+    </message>
+    <message>
+        <source>Juni</source>
+        <translation>六月</translation>
+    </message>
+    <message>
+        <source>Juli</source>
+        <translation>七月</translation>
+    </message>
+    <message>
+        <source>Augustus</source>
+        <translation>八月</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>九月</translation>
+    </message>
+    <message>
+        <source>Oktober</source>
+        <translation>十月</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>十一月</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>十二月</translation>
+    </message>
+    <message>
+        <source>{} netto</source>
+        <translation>{} 净额</translation>
+    </message>
+    <message>
+        <source>Beste maand</source>
+        <translation>最佳月份</translation>
+    </message>
+    <message>
+        <source>Slechtste maand</source>
+        <translation>最差月份</translation>
+    </message>
+</context>
+<context>
+    <name>FinancialHealthSection</name>
+    <message>
+        <source>Financiële Gezondheid</source>
+        <translation>财务健康</translation>
+    </message>
+</context>
+<context>
+    <name>MonthlyOverviewSection</name>
+    <message>
+        <source>Per maand</source>
+        <translation>每月</translation>
+    </message>
+    <message>
+        <source>Inkomsten</source>
+        <translation>收入</translation>
+    </message>
+    <message>
+        <source>Kosten</source>
+        <translation>支出</translation>
+    </message>
+    <message>
+        <source>Spaarquote: {}%</source>
+        <translation>储蓄率: {}%</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryBreakdownSection</name>
+    <message>
+        <source>Uitgaven per categorie</source>
+        <translation>按分类支出</translation>
+    </message>
+</context>
+<context>
+    <name>SmartInsightsSection</name>
+    <message>
+        <source>Slimme Inzichten</source>
+        <translation>智能洞察</translation>
+    </message>
+</context>
 </TS>
