@@ -200,4 +200,175 @@
         <translation>Smarte Einblicke</translation>
     </message>
 </context>
+<context>
+    <name>ArchiveRestoreButton</name>
+    <message>
+        <source>Herstel</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Archiveer</source>
+        <translation>Archivieren</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardMonthHeader</name>
+    <message>
+        <source>+ Nieuwe kost</source>
+        <translation>+ Neue Ausgabe</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardSummaryCards</name>
+    <message>
+        <source>INKOMSTEN</source>
+        <translation>EINNAHMEN</translation>
+    </message>
+    <message>
+        <source>UITGEGEVEN</source>
+        <translation>AUSGEGEBEN</translation>
+    </message>
+    <message>
+        <source>TE BETALEN</source>
+        <translation>ZU ZAHLEN</translation>
+    </message>
+    <message>
+        <source>BESCHIKBAAR</source>
+        <translation>VERFÜGBAR</translation>
+    </message>
+    <message>
+        <source>{} betalingen</source>
+        <translation>{} Zahlungen</translation>
+    </message>
+    <message>
+        <source>Spaarquote: {}%</source>
+        <translation>Sparquote: {}%</translation>
+    </message>
+</context>
+<context>
+    <name>DuePaymentsSection</name>
+    <message>
+        <source>Te voldoen</source>
+        <translation>Offen</translation>
+    </message>
+    <message>
+        <source>Geen openstaande betalingen</source>
+        <translation>Keine offenen Zahlungen</translation>
+    </message>
+</context>
+<context>
+    <name>MonthNames</name>
+    <message>
+        <source>Januari</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>Februari</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>Maart</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Mei</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Juni</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>Juli</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>Augustus</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>Oktober</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+</context>
+<context>
+    <name>PaidPaymentsSection</name>
+    <message>
+        <source>Voldaan</source>
+        <translation>Bezahlt</translation>
+    </message>
+    <message>
+        <source>Nog geen betalingen voldaan</source>
+        <translation>Noch keine Zahlungen bezahlt</translation>
+    </message>
+</context>
+<context>
+    <name>PayRestoreButton</name>
+    <message>
+        <source>Herstellen</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Betalen</source>
+        <translation>Bezahlen</translation>
+    </message>
+</context>
+<context>
+    <name>RecurrenceLabels</name>
+    <message>
+        <source>Wekelijks</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Tweewekelijks</source>
+        <translation>Zweiwöchentlich</translation>
+    </message>
+    <message>
+        <source>4-Wekelijks</source>
+        <translation>4-Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Maandelijks</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Per kwartaal</source>
+        <translation>Quartalsweise</translation>
+    </message>
+    <message>
+        <source>Halfjaarlijks</source>
+        <translation>Halbjährlich</translation>
+    </message>
+    <message>
+        <source>Jaarlijks</source>
+        <translation>Jährlich</translation>
+    </message>
+    <message>
+        <source>Eenmalig</source>
+        <translation>Einmalig</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionReceiptBadge</name>
+    <message>
+        <source>Bonnetje</source>
+        <translation>Beleg</translation>
+    </message>
+</context>
 </TS>

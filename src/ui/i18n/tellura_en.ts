@@ -200,4 +200,175 @@
         <translation>Smart Insights</translation>
     </message>
 </context>
+<context>
+    <name>ArchiveRestoreButton</name>
+    <message>
+        <source>Herstel</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Archiveer</source>
+        <translation>Archive</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardMonthHeader</name>
+    <message>
+        <source>+ Nieuwe kost</source>
+        <translation>+ New expense</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardSummaryCards</name>
+    <message>
+        <source>INKOMSTEN</source>
+        <translation>INCOME</translation>
+    </message>
+    <message>
+        <source>UITGEGEVEN</source>
+        <translation>SPENT</translation>
+    </message>
+    <message>
+        <source>TE BETALEN</source>
+        <translation>DUE</translation>
+    </message>
+    <message>
+        <source>BESCHIKBAAR</source>
+        <translation>AVAILABLE</translation>
+    </message>
+    <message>
+        <source>{} betalingen</source>
+        <translation>{} payments</translation>
+    </message>
+    <message>
+        <source>Spaarquote: {}%</source>
+        <translation>Savings rate: {}%</translation>
+    </message>
+</context>
+<context>
+    <name>DuePaymentsSection</name>
+    <message>
+        <source>Te voldoen</source>
+        <translation>Due</translation>
+    </message>
+    <message>
+        <source>Geen openstaande betalingen</source>
+        <translation>No outstanding payments</translation>
+    </message>
+</context>
+<context>
+    <name>MonthNames</name>
+    <message>
+        <source>Januari</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>Februari</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>Maart</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Mei</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Juni</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>Juli</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>Augustus</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>Oktober</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>December</translation>
+    </message>
+</context>
+<context>
+    <name>PaidPaymentsSection</name>
+    <message>
+        <source>Voldaan</source>
+        <translation>Paid</translation>
+    </message>
+    <message>
+        <source>Nog geen betalingen voldaan</source>
+        <translation>No payments made yet</translation>
+    </message>
+</context>
+<context>
+    <name>PayRestoreButton</name>
+    <message>
+        <source>Herstellen</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Betalen</source>
+        <translation>Pay</translation>
+    </message>
+</context>
+<context>
+    <name>RecurrenceLabels</name>
+    <message>
+        <source>Wekelijks</source>
+        <translation>Weekly</translation>
+    </message>
+    <message>
+        <source>Tweewekelijks</source>
+        <translation>Biweekly</translation>
+    </message>
+    <message>
+        <source>4-Wekelijks</source>
+        <translation>4-Weekly</translation>
+    </message>
+    <message>
+        <source>Maandelijks</source>
+        <translation>Monthly</translation>
+    </message>
+    <message>
+        <source>Per kwartaal</source>
+        <translation>Quarterly</translation>
+    </message>
+    <message>
+        <source>Halfjaarlijks</source>
+        <translation>Half-yearly</translation>
+    </message>
+    <message>
+        <source>Jaarlijks</source>
+        <translation>Yearly</translation>
+    </message>
+    <message>
+        <source>Eenmalig</source>
+        <translation>One-time</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionReceiptBadge</name>
+    <message>
+        <source>Bonnetje</source>
+        <translation>Receipt</translation>
+    </message>
+</context>
 </TS>

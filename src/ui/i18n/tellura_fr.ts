@@ -200,4 +200,175 @@
         <translation>Analyses intelligentes</translation>
     </message>
 </context>
+<context>
+    <name>ArchiveRestoreButton</name>
+    <message>
+        <source>Herstel</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Archiveer</source>
+        <translation>Archiver</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardMonthHeader</name>
+    <message>
+        <source>+ Nieuwe kost</source>
+        <translation>+ Nouvelle dépense</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardSummaryCards</name>
+    <message>
+        <source>INKOMSTEN</source>
+        <translation>REVENUS</translation>
+    </message>
+    <message>
+        <source>UITGEGEVEN</source>
+        <translation>DÉPENSÉ</translation>
+    </message>
+    <message>
+        <source>TE BETALEN</source>
+        <translation>À PAYER</translation>
+    </message>
+    <message>
+        <source>BESCHIKBAAR</source>
+        <translation>DISPONIBLE</translation>
+    </message>
+    <message>
+        <source>{} betalingen</source>
+        <translation>{} paiements</translation>
+    </message>
+    <message>
+        <source>Spaarquote: {}%</source>
+        <translation>Taux d&apos;épargne: {}%</translation>
+    </message>
+</context>
+<context>
+    <name>DuePaymentsSection</name>
+    <message>
+        <source>Te voldoen</source>
+        <translation>À régler</translation>
+    </message>
+    <message>
+        <source>Geen openstaande betalingen</source>
+        <translation>Aucun paiement en attente</translation>
+    </message>
+</context>
+<context>
+    <name>MonthNames</name>
+    <message>
+        <source>Januari</source>
+        <translation>Janvier</translation>
+    </message>
+    <message>
+        <source>Februari</source>
+        <translation>Février</translation>
+    </message>
+    <message>
+        <source>Maart</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Avril</translation>
+    </message>
+    <message>
+        <source>Mei</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Juni</source>
+        <translation>Juin</translation>
+    </message>
+    <message>
+        <source>Juli</source>
+        <translation>Juillet</translation>
+    </message>
+    <message>
+        <source>Augustus</source>
+        <translation>Août</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Septembre</translation>
+    </message>
+    <message>
+        <source>Oktober</source>
+        <translation>Octobre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Novembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Décembre</translation>
+    </message>
+</context>
+<context>
+    <name>PaidPaymentsSection</name>
+    <message>
+        <source>Voldaan</source>
+        <translation>Réglé</translation>
+    </message>
+    <message>
+        <source>Nog geen betalingen voldaan</source>
+        <translation>Aucun paiement réglé pour l&apos;instant</translation>
+    </message>
+</context>
+<context>
+    <name>PayRestoreButton</name>
+    <message>
+        <source>Herstellen</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Betalen</source>
+        <translation>Payer</translation>
+    </message>
+</context>
+<context>
+    <name>RecurrenceLabels</name>
+    <message>
+        <source>Wekelijks</source>
+        <translation>Hebdomadaire</translation>
+    </message>
+    <message>
+        <source>Tweewekelijks</source>
+        <translation>Toutes les 2 semaines</translation>
+    </message>
+    <message>
+        <source>4-Wekelijks</source>
+        <translation>Toutes les 4 semaines</translation>
+    </message>
+    <message>
+        <source>Maandelijks</source>
+        <translation>Mensuel</translation>
+    </message>
+    <message>
+        <source>Per kwartaal</source>
+        <translation>Trimestriel</translation>
+    </message>
+    <message>
+        <source>Halfjaarlijks</source>
+        <translation>Semestriel</translation>
+    </message>
+    <message>
+        <source>Jaarlijks</source>
+        <translation>Annuel</translation>
+    </message>
+    <message>
+        <source>Eenmalig</source>
+        <translation>Ponctuel</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionReceiptBadge</name>
+    <message>
+        <source>Bonnetje</source>
+        <translation>Reçu</translation>
+    </message>
+</context>
 </TS>

@@ -200,4 +200,175 @@
         <translation>智能洞察</translation>
     </message>
 </context>
+<context>
+    <name>ArchiveRestoreButton</name>
+    <message>
+        <source>Herstel</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Archiveer</source>
+        <translation>归档</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardMonthHeader</name>
+    <message>
+        <source>+ Nieuwe kost</source>
+        <translation>+ 新支出</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardSummaryCards</name>
+    <message>
+        <source>INKOMSTEN</source>
+        <translation>收入</translation>
+    </message>
+    <message>
+        <source>UITGEGEVEN</source>
+        <translation>已支出</translation>
+    </message>
+    <message>
+        <source>TE BETALEN</source>
+        <translation>待付</translation>
+    </message>
+    <message>
+        <source>BESCHIKBAAR</source>
+        <translation>可用</translation>
+    </message>
+    <message>
+        <source>{} betalingen</source>
+        <translation>{} 笔付款</translation>
+    </message>
+    <message>
+        <source>Spaarquote: {}%</source>
+        <translation>储蓄率: {}%</translation>
+    </message>
+</context>
+<context>
+    <name>DuePaymentsSection</name>
+    <message>
+        <source>Te voldoen</source>
+        <translation>待付</translation>
+    </message>
+    <message>
+        <source>Geen openstaande betalingen</source>
+        <translation>没有待付款项</translation>
+    </message>
+</context>
+<context>
+    <name>MonthNames</name>
+    <message>
+        <source>Januari</source>
+        <translation>一月</translation>
+    </message>
+    <message>
+        <source>Februari</source>
+        <translation>二月</translation>
+    </message>
+    <message>
+        <source>Maart</source>
+        <translation>三月</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>四月</translation>
+    </message>
+    <message>
+        <source>Mei</source>
+        <translation>五月</translation>
+    </message>
+    <message>
+        <source>Juni</source>
+        <translation>六月</translation>
+    </message>
+    <message>
+        <source>Juli</source>
+        <translation>七月</translation>
+    </message>
+    <message>
+        <source>Augustus</source>
+        <translation>八月</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>九月</translation>
+    </message>
+    <message>
+        <source>Oktober</source>
+        <translation>十月</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>十一月</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>十二月</translation>
+    </message>
+</context>
+<context>
+    <name>PaidPaymentsSection</name>
+    <message>
+        <source>Voldaan</source>
+        <translation>已付</translation>
+    </message>
+    <message>
+        <source>Nog geen betalingen voldaan</source>
+        <translation>暂无已付款项</translation>
+    </message>
+</context>
+<context>
+    <name>PayRestoreButton</name>
+    <message>
+        <source>Herstellen</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Betalen</source>
+        <translation>支付</translation>
+    </message>
+</context>
+<context>
+    <name>RecurrenceLabels</name>
+    <message>
+        <source>Wekelijks</source>
+        <translation>每周</translation>
+    </message>
+    <message>
+        <source>Tweewekelijks</source>
+        <translation>每两周</translation>
+    </message>
+    <message>
+        <source>4-Wekelijks</source>
+        <translation>每四周</translation>
+    </message>
+    <message>
+        <source>Maandelijks</source>
+        <translation>每月</translation>
+    </message>
+    <message>
+        <source>Per kwartaal</source>
+        <translation>每季度</translation>
+    </message>
+    <message>
+        <source>Halfjaarlijks</source>
+        <translation>每半年</translation>
+    </message>
+    <message>
+        <source>Jaarlijks</source>
+        <translation>每年</translation>
+    </message>
+    <message>
+        <source>Eenmalig</source>
+        <translation>一次性</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionReceiptBadge</name>
+    <message>
+        <source>Bonnetje</source>
+        <translation>收据</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,139 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Tellura
+import Tellura.App
+
+// The dashboard's first section: the month it shows, arrows to step a month back or forward, the custom
+// budget period under the month when there is one, and the button for a new expense. It keeps nothing of its
+// own; the core moves the month and writes the texts. The page host gives it its width.
+Item {
+    id: root
+
+    readonly property string month_caption: MonthNames.month_name(MainWindow.dashboard.dashboard_month_index)
+                                            + " " + MainWindow.dashboard.dashboard_year_text
+    readonly property string period_text: MainWindow.dashboard.dashboard_period_text
+    readonly property string new_entry_text: qsTr("+ Nieuwe kost")
+
+    signal previous_month_requested()
+    signal next_month_requested()
+    signal new_entry_requested()
+
+    onPrevious_month_requested: MainWindow.show_previous_dashboard_month()
+    onNext_month_requested: MainWindow.show_next_dashboard_month()
+    onNew_entry_requested: MainWindow.open_new_entry_form("expense")
+
+    readonly property real _buttonWidth: 180
+    readonly property real _spacing: 12
+
+    // The card's own minimum: the stripe, the two arrows with their padding and spacing, and no caption.
+    implicitWidth: 3 + 124 + _spacing + _buttonWidth
+    implicitHeight: 64
+
+    ShadowRect {
+        anchors.fill: card
+        color: Theme.cardShadow
+        radius: Theme.cardRadius
+        offsetY: 1
+        blur: 3
+    }
+
+    Rectangle {
+        id: card
+        objectName: "monthCard"
+        x: 0
+        y: 0
+        width: Math.max(0, root.width - root._spacing - root._buttonWidth)
+        height: 64
+        color: Theme.white
+        radius: Theme.cardRadius
+        border.width: 1
+        border.color: Theme.cardBorder
+
+        CardAccentStripe {
+            anchors.fill: parent
+            color: Theme.accent
+        }
+
+        Item {
+            id: navigation
+            objectName: "navigationRow"
+            x: 3
+            width: card.width - 3
+            height: 64
+
+            MonthArrowButton {
+                objectName: "previousMonthButton"
+                x: 10
+                y: 10
+                glyph: "‹"
+                onClicked: root.previous_month_requested()
+            }
+
+            Item {
+                id: centre
+                objectName: "centreColumn"
+                x: 62
+                y: 10
+                width: Math.max(0, navigation.width - 124)
+                height: 44
+
+                readonly property real _blockHeight: caption.implicitHeight
+                    + (periodSlot.count > 0 ? 1 + periodSlot.itemAt(0).implicitHeight : 0)
+
+                Text {
+                    id: caption
+                    objectName: "monthCaption"
+                    y: Math.round((centre.height - centre._blockHeight) / 2)
+                    width: centre.width
+                    text: root.month_caption
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    wrapMode: Text.NoWrap
+                    font.pixelSize: Theme.fontCaption
+                    font.weight: Font.DemiBold
+                    color: MainWindow.dashboard.dashboard_is_current_month ? Theme.accent : Theme.textPrimary
+                }
+
+                Repeater {
+                    id: periodSlot
+                    objectName: "periodSlot"
+                    model: root.period_text !== "" ? 1 : 0
+                    delegate: Text {
+                        objectName: "MonthHeaderCell"
+                        y: caption.y + caption.implicitHeight + 1
+                        width: centre.width
+                        text: MainWindow.dashboard.dashboard_period_text
+                        textFormat: Text.PlainText
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        wrapMode: Text.NoWrap
+                        font.pixelSize: Theme.fontSmall
+                        color: Theme.textSecondary
+                    }
+                }
+            }
+
+            MonthArrowButton {
+                objectName: "nextMonthButton"
+                x: navigation.width - 54
+                y: 10
+                glyph: "›"
+                onClicked: root.next_month_requested()
+            }
+        }
+    }
+
+    PrimaryButton {
+        objectName: "newEntryButton"
+        x: card.width + root._spacing
+        y: 0
+        width: root._buttonWidth
+        height: 46
+        text: root.new_entry_text
+        onClicked: root.new_entry_requested()
+    }
+}

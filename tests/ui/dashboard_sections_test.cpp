@@ -1,0 +1,385 @@
+// The dashboard's four sections in a page column, fed from C++ the way the core feeds them: what they show
+// per state, what their buttons and rows ask of the window, their sizes, and snapshots with realistic data.
+// Set TELLURA_SNAPSHOT_DIR to keep the PNGs.
+#include "app/i18n/language_switch.hpp"
+#include "ui/quick_scene.hpp"
+#include "window_fixture.hpp"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using tellura::app::TransactionRowData;
+using tellura::ui::test::find_item;
+using tellura::ui::test::unpremultiplied;
+
+namespace {
+
+TransactionRowData payment(qint64 id, const char* description, const char* date, const char* amount)
+{
+    TransactionRowData row;
+    row.id = id;
+    row.description = QString::fromUtf8(description);
+    row.date = QString::fromLatin1(date);
+    const QStringList parts = row.date.split('-');
+    row.date_text = parts[2] + '-' + parts[1] + '-' + parts[0];
+    row.amount_text = QString::fromUtf8(amount);
+    row.recurrence_text = QStringLiteral("Maandelijks");
+    row.recurrence_index = 4;
+    row.color = QColor(0x3b82f6);
+    row.palette_color = QColor(0x00b2b8);
+    return row;
+}
+
+class DashboardSections : public WindowFixture {
+protected:
+    // The four sections in a column placed like the page host places them: at most 1180 wide, centred, at
+    // least 24 from either side of a page area `page_width` wide.
+    bool show(int page_width = 1228, int page_height = 760)
+    {
+        const int margin = std::max((page_width - 1180) / 2, 24);
+        QQmlComponent component(&engine);
+        component.setData(QStringLiteral(R"(
+            import QtQuick
+            import Tellura
+            Rectangle {
+                width: %1; height: %2; color: "#f8fafc"
+                Column {
+                    objectName: "column"
+                    x: %3; y: 24; width: %1 - 2 * %3; spacing: 18
+                    DashboardMonthHeader { objectName: "header"; width: parent.width }
+                    DashboardSummaryCards { objectName: "cards"; width: parent.width }
+                    DuePaymentsSection { objectName: "due"; width: parent.width }
+                    PaidPaymentsSection { objectName: "paid"; width: parent.width }
+                }
+            })")
+                              .arg(page_width)
+                              .arg(page_height)
+                              .arg(margin)
+                              .toUtf8(),
+                          QUrl(QStringLiteral("qrc:/tests/Dashboard.qml")));
+        auto* item = qobject_cast<QQuickItem*>(component.create());
+        EXPECT_TRUE(item) << component.errorString().toStdString();
+        if (!item)
+            return false;
+        window = std::make_unique<QQuickWindow>();
+        window->resize(page_width, page_height);
+        item->setParentItem(window->contentItem());
+        item->setParent(window.get());
+        scene = item;
+        window->show();
+        return QTest::qWaitForWindowExposed(window.get());
+    }
+
+    QQuickItem* find(const char* name) const { return find_item(scene, QString::fromLatin1(name)); }
+    QQuickItem* find_in(const char* parent, const char* name) const
+    {
+        return find_item(find(parent), QString::fromLatin1(name));
+    }
+    static QString text_of(const QQuickItem* item)
+    {
+        return item ? item->property("text").toString() : "<none>";
+    }
+    static QColor colour_of(const QQuickItem* item, const char* property = "color")
+    {
+        return item ? item->property(property).value<QColor>() : QColor();
+    }
+
+    void click(const QQuickItem* item, QPointF at = {-1, -1})
+    {
+        ASSERT_TRUE(item);
+        if (at.x() < 0)
+            at = QPointF(item->width() / 2, item->height() / 2);
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, item->mapToScene(at).toPoint());
+    }
+
+    // Rows that the core would build for a month with three expenses, one of them paid.
+    void fill_month()
+    {
+        auto* d = main_window.dashboard();
+        d->set_dashboard_month_index(2);
+        d->set_dashboard_year_text(QStringLiteral("2026"));
+        d->set_dashboard_is_current_month(true);
+        d->set_dashboard_period_text(QStringLiteral("25 feb – 24 mrt"));
+        d->set_month_income_total_text(QStringLiteral("€ 3.250,00"));
+        d->set_month_spent_total_text(QStringLiteral("€ 1.180,45"));
+        d->set_month_due_total_text(QStringLiteral("€ 214,99"));
+        d->set_month_due_count(2);
+        d->set_month_available_text(QStringLiteral("€ 1.854,56"));
+        d->set_month_savings_rate(57);
+        d->set_month_has_income(true);
+
+        TransactionRowData insurance = payment(7, "Zorgverzekering", "2026-03-01", "€ 139,99");
+        insurance.badge_text = QStringLiteral("Incasso");
+        insurance.is_direct_debit = true;
+        TransactionRowData gym = payment(5'000'000'123, "Sportschool", "2026-03-15", "€ 75,00");
+        gym.has_receipt = true;
+        gym.color = QColor(0xf59e0b);
+        gym.palette_color = QColor(0xffc700);
+        d->set_due_payments({insurance, gym});
+
+        TransactionRowData rent = payment(3, "Huur", "2026-02-28", "€ 1.180,45");
+        rent.is_paid = true;
+        rent.badge_text = QStringLiteral("Sparen");
+        rent.is_savings = true;
+        rent.palette_color = QColor(0x10b981);
+        d->set_paid_payments({rent});
+    }
+
+    void install_recorders()
+    {
+        main_window.on_show_previous_dashboard_month([this] { log << "previous"; });
+        main_window.on_show_next_dashboard_month([this] { log << "next"; });
+        main_window.on_open_new_entry_form([this](const QString& kind) { log << "new " + kind; });
+        main_window.on_edit_transaction([this](qint64 id) { log << "edit " + QString::number(id); });
+        main_window.on_set_occurrence_paid([this](const QString& date, qint64 id, bool paid) {
+            log << QStringLiteral("paid %1 %2 %3").arg(date).arg(id).arg(paid ? "true" : "false");
+        });
+        main_window.on_set_transaction_archived([this](qint64, bool) { log << "archive"; });
+    }
+
+    void save(const QString& name)
+    {
+        QTest::qWait(300); // the shadows and hover fades settle
+        QImage image = window->grabWindow();
+        ASSERT_FALSE(image.isNull());
+        const QString wanted = qEnvironmentVariable("TELLURA_SNAPSHOT_DIR");
+        const QString dir = wanted.isEmpty() ? temp.path() : wanted;
+        ASSERT_TRUE(QDir().mkpath(dir));
+        EXPECT_TRUE(image.save(QDir(dir).filePath(name + QStringLiteral(".png"))));
+    }
+
+    std::unique_ptr<QQuickWindow> window;
+    QQuickItem* scene = nullptr;
+    QStringList log;
+    QTemporaryDir temp;
+
+    ~DashboardSections() override { window.reset(); }
+};
+
+TEST_F(DashboardSections, BeforeTheFirstLoadEverySectionShowsItsResting)
+{
+    ASSERT_TRUE(show());
+    EXPECT_EQ(text_of(find("monthCaption")), QStringLiteral("Januari ")) << "month 0 and no year yet";
+    EXPECT_EQ(colour_of(find("monthCaption")), QColor(0x1a1d1f));
+    EXPECT_FALSE(find("MonthHeaderCell"));
+
+    for (const char* card : {"incomeCard", "spentCard", "dueCard", "availableCard"})
+        EXPECT_EQ(text_of(find_in(card, "value")), QStringLiteral("—")) << card;
+    EXPECT_EQ(text_of(find_in("dueCard", "SummaryCardDetail")), QStringLiteral("0 betalingen"));
+    EXPECT_FALSE(find_in("incomeCard", "SummaryCardDetail"));
+    EXPECT_FALSE(find_in("spentCard", "SummaryCardDetail"));
+    EXPECT_FALSE(find_in("availableCard", "SummaryCardDetail"));
+    EXPECT_EQ(colour_of(find_in("availableCard", "icon")), QColor(0x00b2b8));
+
+    for (const char* section : {"due", "paid"}) {
+        EXPECT_EQ(text_of(find_in(section, "count")), QStringLiteral("0")) << section;
+        EXPECT_FALSE(find_in(section, "rowBackground")) << section;
+    }
+    EXPECT_EQ(text_of(find_in("due", "emptyText")), QStringLiteral("Geen openstaande betalingen"));
+    EXPECT_EQ(text_of(find_in("paid", "emptyText")), QStringLiteral("Nog geen betalingen voldaan"));
+    EXPECT_EQ(text_of(find_in("due", "title")), QStringLiteral("Te voldoen"));
+    EXPECT_EQ(text_of(find_in("paid", "title")), QStringLiteral("Voldaan"));
+}
+
+TEST_F(DashboardSections, ShowTheMonthTheCoreWrote)
+{
+    fill_month();
+    ASSERT_TRUE(show());
+    EXPECT_EQ(text_of(find("monthCaption")), QStringLiteral("Maart 2026"));
+    EXPECT_EQ(colour_of(find("monthCaption")), QColor(0x00b2b8)) << "the current month";
+    EXPECT_EQ(text_of(find("MonthHeaderCell")), QStringLiteral("25 feb – 24 mrt"));
+
+    EXPECT_EQ(text_of(find_in("incomeCard", "value")), QStringLiteral("€ 3.250,00"));
+    EXPECT_EQ(text_of(find_in("spentCard", "value")), QStringLiteral("€ 1.180,45"));
+    EXPECT_EQ(text_of(find_in("dueCard", "value")), QStringLiteral("€ 214,99"));
+    EXPECT_EQ(text_of(find_in("dueCard", "SummaryCardDetail")), QStringLiteral("2 betalingen"));
+    EXPECT_EQ(text_of(find_in("availableCard", "SummaryCardDetail")), QStringLiteral("Spaarquote: 57%"));
+
+    EXPECT_EQ(text_of(find_in("due", "count")), QStringLiteral("2"));
+    EXPECT_EQ(text_of(find_in("paid", "count")), QStringLiteral("1"));
+    EXPECT_FALSE(find_in("due", "emptyText"));
+    EXPECT_EQ(text_of(find_in("paid", "amount")), QStringLiteral("€ 1.180,45"))
+        << "unsigned on the dashboard";
+    EXPECT_FALSE(find_in("due", "FrequencyLabel")) << "no recurrence badge on the dashboard";
+    EXPECT_FALSE(find_in("due", "ArchiveRestoreButton"));
+    EXPECT_EQ(text_of(find_item(find_in("paid", "PayRestoreButton"), QStringLiteral("label"))),
+              QStringLiteral("Herstellen"));
+
+    // A deficit: the core's text carries no sign; card 4's accent turns red. A negative rate keeps its minus.
+    auto* d = main_window.dashboard();
+    d->set_month_available_negative(true);
+    d->set_month_savings_rate(-12);
+    EXPECT_EQ(colour_of(find_in("availableCard", "icon")), QColor(0xff5757));
+    EXPECT_EQ(text_of(find_in("availableCard", "SummaryCardDetail")), QStringLiteral("Spaarquote: -12%"));
+    d->set_month_has_income(false);
+    EXPECT_FALSE(find_in("availableCard", "SummaryCardDetail")) << "no rate without income";
+
+    // The period line goes with its text; a single space is a text.
+    d->set_dashboard_period_text(QString());
+    EXPECT_FALSE(find("MonthHeaderCell"));
+    d->set_dashboard_period_text(QStringLiteral(" "));
+    EXPECT_TRUE(find("MonthHeaderCell"));
+
+    d->set_dashboard_month_index(12);
+    EXPECT_EQ(text_of(find("monthCaption")), QStringLiteral(" 2026"));
+
+    // Rows leave with the core's next list, and the empty state comes back.
+    d->set_due_payments({});
+    EXPECT_EQ(text_of(find_in("due", "count")), QStringLiteral("0"));
+    EXPECT_TRUE(find_in("due", "emptyText"));
+}
+
+TEST_F(DashboardSections, ButtonsAndRowsAskTheWindow)
+{
+    install_recorders();
+    fill_month();
+    ASSERT_TRUE(show());
+
+    click(find("previousMonthButton"));
+    click(find("nextMonthButton"));
+    click(find("nextMonthButton"));
+    click(find("newEntryButton"));
+
+    // The second due row: an id beyond 32 bits arrives whole.
+    QList<QQuickItem*> rows;
+    for (QQuickItem* child : find_in("due", "content")->childItems())
+        if (child->findChild<QQuickItem*>() && find_item(child, QStringLiteral("rowBackground")))
+            rows << child;
+    ASSERT_EQ(rows.size(), 2);
+    click(find_item(rows[1], QStringLiteral("description")));
+    click(find_item(rows[1], QStringLiteral("PayRestoreButton")));
+    click(find_in("paid", "PayRestoreButton"));
+    click(find_in("paid", "CostTypeBadge"));
+
+    EXPECT_EQ(log, QStringList({"previous", "next", "next", "new expense", "edit 5000000123",
+                                "paid 2026-03-15 5000000123 true", "paid 2026-02-28 3 false", "edit 3"}));
+}
+
+TEST_F(DashboardSections, SizesFollowThePageWidth)
+{
+    fill_month();
+    ASSERT_TRUE(show(1500));
+    const QQuickItem* column = find("column");
+    EXPECT_EQ(column->x(), 160);
+    EXPECT_EQ(column->width(), 1180);
+
+    const QQuickItem* header = find("header");
+    EXPECT_EQ(header->height(), 64);
+    EXPECT_EQ(find("monthCard")->width(), 1180 - 12 - 180);
+    const QQuickItem* button = find("newEntryButton");
+    EXPECT_EQ(button->width(), 180);
+    EXPECT_EQ(button->height(), 46);
+    EXPECT_EQ(button->x(), 1180 - 180);
+    EXPECT_EQ(find("previousMonthButton")->x(), 10);
+    EXPECT_EQ(find("nextMonthButton")->x() + 44, 1180 - 192 - 3 - 10);
+
+    const QQuickItem* cards = find("cards");
+    EXPECT_EQ(cards->height(), 124);
+    qreal right = 0;
+    qreal previous_right = -16;
+    for (const char* name : {"incomeCard", "spentCard", "dueCard", "availableCard"}) {
+        const QQuickItem* card = find(name);
+        EXPECT_EQ(card->height(), 124) << name;
+        EXPECT_NEAR(card->x(), previous_right + 16, 1e-6) << name;
+        EXPECT_GE(card->width(), 170) << name;
+        previous_right = card->x() + card->width();
+        right = previous_right;
+    }
+    EXPECT_NEAR(right, 1180, 1e-6);
+
+    // 8 + header + 60 per row + 8; with no rows the empty line instead.
+    const QQuickItem* due = find("due");
+    const qreal header_height = find_in("due", "PaymentsSectionHeader")->height();
+    EXPECT_EQ(header_height, 36);
+    EXPECT_EQ(due->height(), 8 + header_height + 2 * 60 + 8);
+    const QQuickItem* row = find_in("due", "rowBackground");
+    EXPECT_EQ(row->mapToItem(due, QPointF()).x(), 3 + 8);
+    EXPECT_EQ(row->width(), 1180 - 3 - 16);
+    EXPECT_EQ(row->height(), 60);
+
+    // Narrow: 24 on each side; the cards share the row and none goes below 170.
+    main_window.dashboard()->set_paid_payments({});
+    window.reset();
+    ASSERT_TRUE(show(900));
+    EXPECT_EQ(find("column")->width(), 900 - 48);
+    EXPECT_EQ(find("newEntryButton")->width(), 180);
+    for (const char* name : {"incomeCard", "spentCard", "dueCard", "availableCard"})
+        EXPECT_GE(find(name)->width(), 170) << name;
+    const QQuickItem* paid = find("paid");
+    const QQuickItem* empty = find_in("paid", "emptyText");
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(paid->height(), 8 + 36 + empty->height() + 36 + 8);
+}
+
+TEST_F(DashboardSections, CardShadowLiftsWhileHovered)
+{
+    ASSERT_TRUE(show());
+    QQuickItem* shadow = find_in("spentCard", "shadow");
+    ASSERT_TRUE(shadow);
+    EXPECT_EQ(shadow->property("blur").toReal(), 3);
+    QTest::mouseMove(window.get(), find("spentCard")->mapToScene(QPointF(60, 60)).toPoint());
+    QTRY_COMPARE_WITH_TIMEOUT(shadow->property("blur").toReal(), 12.0, 1000);
+    EXPECT_EQ(shadow->property("offsetY").toReal(), 4);
+    EXPECT_EQ(colour_of(shadow).alpha(), 15);
+    EXPECT_EQ(find_in("incomeCard", "shadow")->property("blur").toReal(), 3) << "only the hovered card";
+}
+
+TEST_F(DashboardSections, TextsFollowTheLanguageAtOnce)
+{
+    fill_month();
+    ASSERT_TRUE(show());
+    tellura::app::LanguageSwitch language(&engine);
+    struct Case {
+        int index;
+        const char* caption;
+        const char* button;
+        const char* due_detail;
+        const char* title;
+        const char* pay;
+    };
+    const Case cases[] = {
+        {1, "March 2026", "+ New expense", "2 payments", "Due", "Pay"},
+        {2, "März 2026", "+ Neue Ausgabe", "2 Zahlungen", "Offen", "Bezahlen"},
+        {3, "Mars 2026", "+ Nouvelle dépense", "2 paiements", "À régler", "Payer"},
+        {4, "三月 2026", "+ 新支出", "2 笔付款", "待付", "支付"},
+        {0, "Maart 2026", "+ Nieuwe kost", "2 betalingen", "Te voldoen", "Betalen"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(language.select(c.index).ok()) << c.index;
+        EXPECT_EQ(text_of(find("monthCaption")), QString::fromUtf8(c.caption));
+        EXPECT_EQ(text_of(find_in("newEntryButton", "label")), QString::fromUtf8(c.button));
+        EXPECT_EQ(text_of(find_in("dueCard", "SummaryCardDetail")), QString::fromUtf8(c.due_detail));
+        EXPECT_EQ(text_of(find_in("due", "title")), QString::fromUtf8(c.title));
+        EXPECT_EQ(text_of(find_item(find_in("due", "PayRestoreButton"), QStringLiteral("label"))),
+                  QString::fromUtf8(c.pay));
+        EXPECT_EQ(text_of(find("MonthHeaderCell")), QStringLiteral("25 feb – 24 mrt"));
+    }
+}
+
+TEST_F(DashboardSections, Snapshots)
+{
+    fill_month();
+    ASSERT_TRUE(show(1228, 720));
+    // The stripe of a card is its accent, cut round at the corners.
+    const QImage frame = window->grabWindow();
+    const QPointF stripe = find("spentCard")->mapToScene(QPointF(2, 62));
+    EXPECT_EQ(unpremultiplied(frame, stripe.x(), stripe.y()).rgb(), QColor(0x10b981).rgb());
+    save(QStringLiteral("dashboard_march"));
+
+    // Hover the first due row and a card.
+    QTest::mouseMove(window.get(), find_in("due", "description")->mapToScene(QPointF(5, 5)).toPoint());
+    save(QStringLiteral("dashboard_row_hover"));
+
+    auto* d = main_window.dashboard();
+    d->set_due_payments({});
+    d->set_paid_payments({});
+    d->set_dashboard_period_text(QString());
+    d->set_dashboard_is_current_month(false);
+    d->set_month_available_negative(true);
+    d->set_month_has_income(false);
+    d->set_month_due_count(0);
+    save(QStringLiteral("dashboard_empty_deficit"));
+}
+
+} // namespace
