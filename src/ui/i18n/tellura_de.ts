@@ -100,54 +100,6 @@
 <context>
     <name>BestWorstMonthSection</name>
     <message>
-        <source>Januari</source>
-        <translation>Januar</translation>
-    </message>
-    <message>
-        <source>Februari</source>
-        <translation>Februar</translation>
-    </message>
-    <message>
-        <source>Maart</source>
-        <translation>März</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>April</translation>
-    </message>
-    <message>
-        <source>Mei</source>
-        <translation>Mai</translation>
-    </message>
-    <message>
-        <source>Juni</source>
-        <translation>Juni</translation>
-    </message>
-    <message>
-        <source>Juli</source>
-        <translation>Juli</translation>
-    </message>
-    <message>
-        <source>Augustus</source>
-        <translation>August</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>September</translation>
-    </message>
-    <message>
-        <source>Oktober</source>
-        <translation>Oktober</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>November</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>Dezember</translation>
-    </message>
-    <message>
         <source>{} netto</source>
         <translation>{} netto</translation>
     </message>

@@ -100,54 +100,6 @@
 <context>
     <name>BestWorstMonthSection</name>
     <message>
-        <source>Januari</source>
-        <translation>Janvier</translation>
-    </message>
-    <message>
-        <source>Februari</source>
-        <translation>Février</translation>
-    </message>
-    <message>
-        <source>Maart</source>
-        <translation>Mars</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>Avril</translation>
-    </message>
-    <message>
-        <source>Mei</source>
-        <translation>Mai</translation>
-    </message>
-    <message>
-        <source>Juni</source>
-        <translation>Juin</translation>
-    </message>
-    <message>
-        <source>Juli</source>
-        <translation>Juillet</translation>
-    </message>
-    <message>
-        <source>Augustus</source>
-        <translation>Août</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>Septembre</translation>
-    </message>
-    <message>
-        <source>Oktober</source>
-        <translation>Octobre</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>Novembre</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>Décembre</translation>
-    </message>
-    <message>
         <source>{} netto</source>
         <translation>{} net</translation>
     </message>

@@ -100,54 +100,6 @@
 <context>
     <name>BestWorstMonthSection</name>
     <message>
-        <source>Januari</source>
-        <translation>一月</translation>
-    </message>
-    <message>
-        <source>Februari</source>
-        <translation>二月</translation>
-    </message>
-    <message>
-        <source>Maart</source>
-        <translation>三月</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>四月</translation>
-    </message>
-    <message>
-        <source>Mei</source>
-        <translation>五月</translation>
-    </message>
-    <message>
-        <source>Juni</source>
-        <translation>六月</translation>
-    </message>
-    <message>
-        <source>Juli</source>
-        <translation>七月</translation>
-    </message>
-    <message>
-        <source>Augustus</source>
-        <translation>八月</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>九月</translation>
-    </message>
-    <message>
-        <source>Oktober</source>
-        <translation>十月</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>十一月</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>十二月</translation>
-    </message>
-    <message>
         <source>{} netto</source>
         <translation>{} 净额</translation>
     </message>

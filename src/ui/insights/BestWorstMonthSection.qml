@@ -12,26 +12,6 @@ Item {
     readonly property var insights: MainWindow.insights
     readonly property real spacing: 16
 
-    // The full month name in the current language; empty for an index outside 0..11. Kept here until the
-    // dashboard's shared month names exist, so this section depends on no other page.
-    function month_name(index: int): string {
-        switch (index) {
-        case 0: return qsTr("Januari")
-        case 1: return qsTr("Februari")
-        case 2: return qsTr("Maart")
-        case 3: return qsTr("April")
-        case 4: return qsTr("Mei")
-        case 5: return qsTr("Juni")
-        case 6: return qsTr("Juli")
-        case 7: return qsTr("Augustus")
-        case 8: return qsTr("September")
-        case 9: return qsTr("Oktober")
-        case 10: return qsTr("November")
-        case 11: return qsTr("December")
-        default: return ""
-        }
-    }
-
     function net_line(net_text: string): string {
         return qsTr("{} netto").replace("{}", () => net_text)
     }
@@ -163,7 +143,7 @@ Item {
         accent: Theme.income
         icon: Theme.icon("trophy-fill")
         caption: qsTr("Beste maand")
-        month: root.month_name(root.insights.best_month_index)
+        month: MonthNames.month_name(root.insights.best_month_index)
         net: root.net_line(root.insights.best_month_net_text)
         net_color: Theme.income
     }
@@ -177,7 +157,7 @@ Item {
         accent: Theme.expense
         icon: Theme.icon("exclamation-triangle-fill")
         caption: qsTr("Slechtste maand")
-        month: root.month_name(root.insights.worst_month_index)
+        month: MonthNames.month_name(root.insights.worst_month_index)
         net: root.net_line(root.insights.worst_month_net_text)
         net_color: root.insights.worst_month_negative ? Theme.expense : Theme.income
     }
