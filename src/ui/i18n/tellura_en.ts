@@ -2,6 +2,75 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="nl">
 <context>
+    <name>ActivityEmptyState</name>
+    <message>
+        <source>Geen activiteiten</source>
+        <translation>No activities</translation>
+    </message>
+    <message>
+        <source>Er zijn nog geen wijzigingen vastgelegd.</source>
+        <translation>No changes have been recorded yet.</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityPage</name>
+    <message>
+        <source>Activiteiten</source>
+        <translation>Activity</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarMonthNames</name>
+    <message>
+        <source>Januari</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>Februari</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>Maart</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Mei</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Juni</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>Juli</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>Augustus</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>Oktober</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>December</translation>
+    </message>
+</context>
+<context>
     <name>LoginScreen</name>
     <message>
         <source>Welkom terug</source>
@@ -64,6 +133,33 @@
     <message>
         <source>Verifiëren</source>
         <translation>Verify</translation>
+    </message>
+</context>
+<context>
+    <name>YearOverviewTable</name>
+    <message>
+        <source>Maand</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Inkomsten</source>
+        <translation>Income</translation>
+    </message>
+    <message>
+        <source>Uitgaven</source>
+        <translation>Expenses</translation>
+    </message>
+    <message>
+        <source>Gespaard</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>Netto</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Totaal</source>
+        <translation>Total</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,75 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="nl">
 <context>
+    <name>ActivityEmptyState</name>
+    <message>
+        <source>Geen activiteiten</source>
+        <translation>Aucune activité</translation>
+    </message>
+    <message>
+        <source>Er zijn nog geen wijzigingen vastgelegd.</source>
+        <translation>Aucun changement enregistré pour l&apos;instant.</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityPage</name>
+    <message>
+        <source>Activiteiten</source>
+        <translation>Activités</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarMonthNames</name>
+    <message>
+        <source>Januari</source>
+        <translation>Janvier</translation>
+    </message>
+    <message>
+        <source>Februari</source>
+        <translation>Février</translation>
+    </message>
+    <message>
+        <source>Maart</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Avril</translation>
+    </message>
+    <message>
+        <source>Mei</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Juni</source>
+        <translation>Juin</translation>
+    </message>
+    <message>
+        <source>Juli</source>
+        <translation>Juillet</translation>
+    </message>
+    <message>
+        <source>Augustus</source>
+        <translation>Août</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Septembre</translation>
+    </message>
+    <message>
+        <source>Oktober</source>
+        <translation>Octobre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Novembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Décembre</translation>
+    </message>
+</context>
+<context>
     <name>LoginScreen</name>
     <message>
         <source>Welkom terug</source>
@@ -64,6 +133,33 @@
     <message>
         <source>Verifiëren</source>
         <translation>Vérifier</translation>
+    </message>
+</context>
+<context>
+    <name>YearOverviewTable</name>
+    <message>
+        <source>Maand</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Inkomsten</source>
+        <translation>Revenus</translation>
+    </message>
+    <message>
+        <source>Uitgaven</source>
+        <translation>Dépenses</translation>
+    </message>
+    <message>
+        <source>Gespaard</source>
+        <translation>Épargné</translation>
+    </message>
+    <message>
+        <source>Netto</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Totaal</source>
+        <translation>Total</translation>
     </message>
 </context>
 </TS>

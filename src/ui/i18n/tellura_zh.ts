@@ -2,6 +2,75 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh" sourcelanguage="nl">
 <context>
+    <name>ActivityEmptyState</name>
+    <message>
+        <source>Geen activiteiten</source>
+        <translation>暂无动态</translation>
+    </message>
+    <message>
+        <source>Er zijn nog geen wijzigingen vastgelegd.</source>
+        <translation>尚未记录任何变更。</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityPage</name>
+    <message>
+        <source>Activiteiten</source>
+        <translation>动态</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarMonthNames</name>
+    <message>
+        <source>Januari</source>
+        <translation>一月</translation>
+    </message>
+    <message>
+        <source>Februari</source>
+        <translation>二月</translation>
+    </message>
+    <message>
+        <source>Maart</source>
+        <translation>三月</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>四月</translation>
+    </message>
+    <message>
+        <source>Mei</source>
+        <translation>五月</translation>
+    </message>
+    <message>
+        <source>Juni</source>
+        <translation>六月</translation>
+    </message>
+    <message>
+        <source>Juli</source>
+        <translation>七月</translation>
+    </message>
+    <message>
+        <source>Augustus</source>
+        <translation>八月</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>九月</translation>
+    </message>
+    <message>
+        <source>Oktober</source>
+        <translation>十月</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>十一月</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>十二月</translation>
+    </message>
+</context>
+<context>
     <name>LoginScreen</name>
     <message>
         <source>Welkom terug</source>
@@ -64,6 +133,33 @@
     <message>
         <source>Verifiëren</source>
         <translation>验证</translation>
+    </message>
+</context>
+<context>
+    <name>YearOverviewTable</name>
+    <message>
+        <source>Maand</source>
+        <translation>月份</translation>
+    </message>
+    <message>
+        <source>Inkomsten</source>
+        <translation>收入</translation>
+    </message>
+    <message>
+        <source>Uitgaven</source>
+        <translation>支出</translation>
+    </message>
+    <message>
+        <source>Gespaard</source>
+        <translation>已储蓄</translation>
+    </message>
+    <message>
+        <source>Netto</source>
+        <translation>净额</translation>
+    </message>
+    <message>
+        <source>Totaal</source>
+        <translation>合计</translation>
     </message>
 </context>
 </TS>
