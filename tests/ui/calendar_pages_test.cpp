@@ -415,6 +415,32 @@ TEST_F(CalendarPages, CalendarBeforeAnyLoadShowsOnlyTheHeaderAndWeekdays)
     EXPECT_EQ(page->implicitHeight(), 64 + 12 + item("weekdayRow")->height() + 4 * 88);
 }
 
+TEST_F(CalendarPages, ANarrowWeekSqueezesItsCellsAndCutsTheLongAmount)
+{
+    main_window.calendar()->set_calendar_days(march_2026());
+    QQuickItem* page = show_page("CalendarPage", 308);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->width(), 260);
+    frame(QStringLiteral("calendar_narrow"));
+
+    QQuickItem* week = item("week4");
+    qreal right = 0;
+    for (int d = 0; d < 7; ++d) {
+        QQuickItem* day = find_item(week, QStringLiteral("day%1").arg(d));
+        EXPECT_GE(day->width() + 0.01, day->property("minimum_width").toReal()) << d;
+        right = day->x() + day->width();
+    }
+    EXPECT_NEAR(right, 260, 0.01);
+    QQuickItem* wide = find_item(week, QStringLiteral("day2"));
+    EXPECT_LT(wide->width(), wide->property("preferred_width").toReal());
+    QQuickItem* amount = find_item(wide, QStringLiteral("footerSlot"));
+    EXPECT_TRUE(amount->property("truncated").toBool());
+    EXPECT_EQ(find_item(wide, QStringLiteral("incomeMarker"))->width(), 4);
+    // The page asks the host for no less than its narrowest week, header and weekday row allow.
+    EXPECT_LT(page->property("minimum_width").toReal(), 260);
+    EXPECT_GT(page->property("minimum_width").toReal(), 7 * 12 + 36);
+}
+
 QList<ActivityRowData> activity_feed()
 {
     auto row = [](const char* title, const char* detail, const char* byline, QRgb colour) {
