@@ -323,4 +323,49 @@
         <translation>Beleg</translation>
     </message>
 </context>
+<context>
+    <name>ActivityEmptyState</name>
+    <message>
+        <source>Geen activiteiten</source>
+        <translation>Keine Aktivitäten</translation>
+    </message>
+    <message>
+        <source>Er zijn nog geen wijzigingen vastgelegd.</source>
+        <translation>Bisher wurden keine Änderungen erfasst.</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityPage</name>
+    <message>
+        <source>Activiteiten</source>
+        <translation>Aktivitäten</translation>
+    </message>
+</context>
+<context>
+    <name>YearOverviewTable</name>
+    <message>
+        <source>Maand</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Inkomsten</source>
+        <translation>Einnahmen</translation>
+    </message>
+    <message>
+        <source>Uitgaven</source>
+        <translation>Ausgaben</translation>
+    </message>
+    <message>
+        <source>Gespaard</source>
+        <translation>Gespart</translation>
+    </message>
+    <message>
+        <source>Netto</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Totaal</source>
+        <translation>Gesamt</translation>
+    </message>
+</context>
 </TS>

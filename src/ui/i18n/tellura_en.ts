@@ -323,4 +323,49 @@
         <translation>Receipt</translation>
     </message>
 </context>
+<context>
+    <name>ActivityEmptyState</name>
+    <message>
+        <source>Geen activiteiten</source>
+        <translation>No activities</translation>
+    </message>
+    <message>
+        <source>Er zijn nog geen wijzigingen vastgelegd.</source>
+        <translation>No changes have been recorded yet.</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityPage</name>
+    <message>
+        <source>Activiteiten</source>
+        <translation>Activity</translation>
+    </message>
+</context>
+<context>
+    <name>YearOverviewTable</name>
+    <message>
+        <source>Maand</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Inkomsten</source>
+        <translation>Income</translation>
+    </message>
+    <message>
+        <source>Uitgaven</source>
+        <translation>Expenses</translation>
+    </message>
+    <message>
+        <source>Gespaard</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>Netto</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Totaal</source>
+        <translation>Total</translation>
+    </message>
+</context>
 </TS>

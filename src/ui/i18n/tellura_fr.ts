@@ -323,4 +323,49 @@
         <translation>Reçu</translation>
     </message>
 </context>
+<context>
+    <name>ActivityEmptyState</name>
+    <message>
+        <source>Geen activiteiten</source>
+        <translation>Aucune activité</translation>
+    </message>
+    <message>
+        <source>Er zijn nog geen wijzigingen vastgelegd.</source>
+        <translation>Aucun changement enregistré pour l&apos;instant.</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityPage</name>
+    <message>
+        <source>Activiteiten</source>
+        <translation>Activités</translation>
+    </message>
+</context>
+<context>
+    <name>YearOverviewTable</name>
+    <message>
+        <source>Maand</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Inkomsten</source>
+        <translation>Revenus</translation>
+    </message>
+    <message>
+        <source>Uitgaven</source>
+        <translation>Dépenses</translation>
+    </message>
+    <message>
+        <source>Gespaard</source>
+        <translation>Épargné</translation>
+    </message>
+    <message>
+        <source>Netto</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Totaal</source>
+        <translation>Total</translation>
+    </message>
+</context>
 </TS>

@@ -323,4 +323,49 @@
         <translation>收据</translation>
     </message>
 </context>
+<context>
+    <name>ActivityEmptyState</name>
+    <message>
+        <source>Geen activiteiten</source>
+        <translation>暂无动态</translation>
+    </message>
+    <message>
+        <source>Er zijn nog geen wijzigingen vastgelegd.</source>
+        <translation>尚未记录任何变更。</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityPage</name>
+    <message>
+        <source>Activiteiten</source>
+        <translation>动态</translation>
+    </message>
+</context>
+<context>
+    <name>YearOverviewTable</name>
+    <message>
+        <source>Maand</source>
+        <translation>月份</translation>
+    </message>
+    <message>
+        <source>Inkomsten</source>
+        <translation>收入</translation>
+    </message>
+    <message>
+        <source>Uitgaven</source>
+        <translation>支出</translation>
+    </message>
+    <message>
+        <source>Gespaard</source>
+        <translation>已储蓄</translation>
+    </message>
+    <message>
+        <source>Netto</source>
+        <translation>净额</translation>
+    </message>
+    <message>
+        <source>Totaal</source>
+        <translation>合计</translation>
+    </message>
+</context>
 </TS>
