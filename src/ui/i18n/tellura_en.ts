@@ -368,4 +368,114 @@
         <translation>Total</translation>
     </message>
 </context>
+<context>
+    <name>ReceiptsPage</name>
+    <message>
+        <source>Bonnetjes</source>
+        <translation>Receipts</translation>
+    </message>
+    <message>
+        <source>+ Bonnetje uploaden</source>
+        <translation>+ Upload receipt</translation>
+    </message>
+    <message>
+        <source>Uploaden...</source>
+        <translation>Uploading...</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptsEmptyState</name>
+    <message>
+        <source>Nog geen bonnetjes</source>
+        <translation>No receipts yet</translation>
+    </message>
+    <message>
+        <source>Tik op + om je eerste bonnetje te uploaden</source>
+        <translation>Tap + to upload your first receipt</translation>
+    </message>
+    <message>
+        <source>+ Bonnetje uploaden</source>
+        <translation>+ Upload receipt</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSummaryCard</name>
+    <message>
+        <source>Mijn account</source>
+        <translation>My account</translation>
+    </message>
+</context>
+<context>
+    <name>PeriodStartDayForm</name>
+    <message>
+        <source>Periodiciteit Startdag</source>
+        <translation>Period Start Day</translation>
+    </message>
+    <message>
+        <source>Stel in op welke dag van de maand uw budgetperiode begint (1-31)</source>
+        <translation>Set which day of the month your budget period starts (1-31)</translation>
+    </message>
+    <message>
+        <source>Startdag (1-31)</source>
+        <translation>Start day (1-31)</translation>
+    </message>
+    <message>
+        <source>Opslaan</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeEmailForm</name>
+    <message>
+        <source>E-mailadres wijzigen</source>
+        <translation>Change email address</translation>
+    </message>
+    <message>
+        <source>Nieuw e-mailadres</source>
+        <translation>New email address</translation>
+    </message>
+    <message>
+        <source>naam@voorbeeld.nl</source>
+        <translation>name@example.com</translation>
+    </message>
+    <message>
+        <source>Huidig wachtwoord</source>
+        <translation>Current password</translation>
+    </message>
+    <message>
+        <source>Voer je huidige wachtwoord in</source>
+        <translation>Enter your current password</translation>
+    </message>
+    <message>
+        <source>Wijzig e-mail</source>
+        <translation>Change email</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordForm</name>
+    <message>
+        <source>Wachtwoord wijzigen</source>
+        <translation>Change password</translation>
+    </message>
+    <message>
+        <source>Huidig wachtwoord</source>
+        <translation>Current password</translation>
+    </message>
+    <message>
+        <source>Nieuw wachtwoord</source>
+        <translation>New password</translation>
+    </message>
+    <message>
+        <source>Nieuw wachtwoord (min. 12 tekens)</source>
+        <translation>New password (min. 12 characters)</translation>
+    </message>
+    <message>
+        <source>Je wachtwoord is gehasht met bcrypt — niemand bij ons kan het lezen. Wijzig regelmatig voor extra veiligheid.</source>
+        <translation>Your password is hashed with bcrypt — no one at our end can read it. Change it regularly for extra security.</translation>
+    </message>
+    <message>
+        <source>Wijzig wachtwoord</source>
+        <translation>Change password</translation>
+    </message>
+</context>
 </TS>

@@ -55,6 +55,16 @@ void PictureItem::setFillMode(FillMode mode)
     emit fillModeChanged();
 }
 
+void PictureItem::setSquareBottom(bool square)
+{
+    if (square_bottom_ == square) {
+        return;
+    }
+    square_bottom_ = square;
+    update();
+    emit squareBottomChanged();
+}
+
 void PictureItem::paint(QPainter* painter)
 {
     if (image_.isNull() || width() <= 0 || height() <= 0) {
@@ -84,6 +94,11 @@ void PictureItem::paint(QPainter* painter)
     } else {
         const qreal r = std::clamp<qreal>(radius_, 0, std::min(width(), height()) / 2);
         outline.addRoundedRect(bounds, r, r);
+        if (square_bottom_) {
+            QPainterPath lower_half;
+            lower_half.addRect(bounds.adjusted(0, bounds.height() / 2, 0, 0));
+            outline = outline.united(lower_half);
+        }
     }
 
     // Filling the outline with the picture as brush gives an anti-aliased edge, which a clip path does not.

@@ -7,8 +7,9 @@
 namespace tellura::ui {
 
 // Shows a QImage (an avatar, a receipt thumbnail) scaled to cover or fit the item, clipped to a rounded
-// rectangle of `radius` or, with `circular`, to the largest circle centred in the item. The clip edge is
-// anti-aliased; a null image draws nothing.
+// rectangle of `radius` or, with `circular`, to the largest circle centred in the item. With `squareBottom`
+// only the top corners are rounded (a picture at the top of a card whose lower part holds text). The clip
+// edge is anti-aliased; a null image draws nothing.
 class PictureItem : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -16,6 +17,7 @@ class PictureItem : public QQuickPaintedItem {
     Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
     Q_PROPERTY(bool circular READ circular WRITE setCircular NOTIFY circularChanged)
     Q_PROPERTY(FillMode fillMode READ fillMode WRITE setFillMode NOTIFY fillModeChanged)
+    Q_PROPERTY(bool squareBottom READ squareBottom WRITE setSquareBottom NOTIFY squareBottomChanged)
 
 public:
     enum FillMode {
@@ -36,6 +38,8 @@ public:
     void setCircular(bool circular);
     FillMode fillMode() const { return fill_mode_; }
     void setFillMode(FillMode mode);
+    bool squareBottom() const { return square_bottom_; }
+    void setSquareBottom(bool square);
 
     void paint(QPainter* painter) override;
 
@@ -44,12 +48,14 @@ signals:
     void radiusChanged();
     void circularChanged();
     void fillModeChanged();
+    void squareBottomChanged();
 
 private:
     QImage image_;
     qreal radius_ = 0;
     bool circular_ = false;
     FillMode fill_mode_ = Cover;
+    bool square_bottom_ = false;
     // The picture resampled for the last painted size, so repaints without a change skip the scaling.
     QImage scaled_;
     QSize scaled_for_;

@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Layouts
+import Tellura
+import Tellura.App
+
+// The account page's one message line, shared by its three forms: the core's validation, progress or result
+// text, red on a faint red for an error and green on a faint green otherwise. It wraps and grows.
+Rectangle {
+    id: banner
+    objectName: "ProfileMessageBanner"
+
+    readonly property bool _is_error: MainWindow.account ? MainWindow.account.profile_message_is_error : false
+    readonly property color _tone: _is_error ? Theme.expense : Theme.income
+
+    implicitHeight: label.implicitHeight + 24
+    Layout.preferredHeight: implicitHeight
+    radius: 10
+    color: Theme.withAlphaByte(_tone, 0x1c)
+
+    Text {
+        id: label
+        objectName: "text"
+        x: 12
+        y: 12
+        width: banner.width - 24
+        text: MainWindow.account ? MainWindow.account.profile_message : ""
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignLeft
+        verticalAlignment: Text.AlignTop
+        font.pixelSize: Theme.fontMessage
+        font.weight: Font.DemiBold
+        color: banner._tone
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+}

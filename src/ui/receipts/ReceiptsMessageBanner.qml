@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Layouts
+import Tellura
+import Tellura.App
+
+// The receipts page's message about the last upload (progress, success or failure), composed by the core.
+// Red on a faint red for a failure, green on a faint green otherwise; the text wraps and the banner grows.
+Rectangle {
+    id: banner
+    objectName: "ReceiptsMessageBanner"
+
+    readonly property bool _is_error: MainWindow.receipts ? MainWindow.receipts.receipts_message_is_error : false
+    readonly property color _tone: _is_error ? Theme.expense : Theme.income
+
+    implicitHeight: label.implicitHeight + 24
+    Layout.preferredHeight: implicitHeight
+    radius: 10
+    color: Theme.withAlphaByte(_tone, 0x1c)
+
+    Text {
+        id: label
+        objectName: "text"
+        x: 12
+        y: 12
+        width: banner.width - 24
+        text: MainWindow.receipts ? MainWindow.receipts.receipts_message : ""
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignLeft
+        verticalAlignment: Text.AlignTop
+        font.pixelSize: Theme.fontMessage
+        font.weight: Font.DemiBold
+        color: banner._tone
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+}

@@ -1,0 +1,134 @@
+#pragma once
+
+// One page of the shell, created by its component name in a window of its own, with a MainWindow that the
+// test fills from C++ as the core would. The page stands at (24, 24) with the width a host would give it;
+// set TELLURA_SNAPSHOT_DIR to keep the pictures that snapshot() takes.
+
+#include "app/i18n/language_switch.hpp"
+#include "app/window/main_window.hpp"
+#include "ui/quick_scene.hpp"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+
+class HostedPageScene : public testing::Test {
+protected:
+    HostedPageScene() { main_window.expose_to(engine); }
+
+    void SetUp() override
+    {
+        const QString wanted = qEnvironmentVariable("TELLURA_SNAPSHOT_DIR");
+        snapshot_dir_ = wanted.isEmpty() ? temp_.path() : wanted;
+        ASSERT_TRUE(QDir().mkpath(snapshot_dir_));
+    }
+
+    // Creates `type` (a component of the Tellura module) `width` wide in a shown window.
+    QQuickItem* show_page(const QString& type, qreal width, int window_height = 900)
+    {
+        QQmlComponent component(&engine);
+        component.setData(QStringLiteral("import QtQuick\nimport Tellura\n%1 { width: %2 }\n")
+                              .arg(type)
+                              .arg(width)
+                              .toUtf8(),
+                          QUrl(QStringLiteral("qrc:/tests/HostedPage.qml")));
+        auto* created = qobject_cast<QQuickItem*>(component.create());
+        EXPECT_NE(created, nullptr) << component.errorString().toStdString();
+        if (created == nullptr)
+            return nullptr;
+        window = std::make_unique<QQuickWindow>();
+        window->setColor(QColor(0xf8, 0xfa, 0xfc));
+        window->resize(static_cast<int>(std::ceil(width)) + 48, window_height);
+        created->setParentItem(window->contentItem());
+        created->setParent(window.get());
+        created->setPosition(QPointF(24, 24));
+        page = created;
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        settle();
+        return page;
+    }
+
+    // Lets bindings, layouts (which place their children when the window polishes) and repeaters catch up.
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        if (window)
+            QTest::qWait(40);
+    }
+
+    void select_language(int index)
+    {
+        language_ = std::make_unique<tellura::app::LanguageSwitch>(&engine);
+        ASSERT_TRUE(language_->select(index).ok());
+        settle();
+    }
+
+    // The first item of that name below `root` (the page when not given).
+    QQuickItem* item(const char* name, const QQuickItem* root = nullptr) const
+    {
+        return tellura::ui::test::find_item(root ? const_cast<QQuickItem*>(root) : page,
+                                            QString::fromLatin1(name));
+    }
+
+    // Types `text` into the item with the keyboard focus, one key event per character (any script).
+    void type_text(const QString& text)
+    {
+        for (const QChar ch : text)
+            QTest::sendKeyEvent(QTest::Click, window.get(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        settle();
+    }
+
+    // Every item of that object name below `root`, in visual-tree order.
+    static QList<QQuickItem*> items_named(QQuickItem* root, const QString& name)
+    {
+        QList<QQuickItem*> found;
+        for (QQuickItem* child : root->childItems()) {
+            if (child->objectName() == name)
+                found.append(child);
+            found.append(items_named(child, name));
+        }
+        return found;
+    }
+
+    QPointF in_page(const QQuickItem* it) const { return it->mapToItem(page, QPointF(0, 0)); }
+    QPoint scene_point(const QQuickItem* it, qreal x, qreal y) const
+    {
+        return it->mapToScene(QPointF(x, y)).toPoint();
+    }
+
+    void click(const QQuickItem* it, qreal x, qreal y)
+    {
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, scene_point(it, x, y));
+        settle();
+    }
+
+    // The whole window after animations have ended, kept under `name` when snapshots are wanted.
+    QImage snapshot(const QString& name)
+    {
+        QTest::qWait(250);
+        QImage image = window->grabWindow().convertToFormat(QImage::Format_ARGB32);
+        image.setDevicePixelRatio(window->effectiveDevicePixelRatio());
+        EXPECT_TRUE(image.save(QDir(snapshot_dir_).filePath(name + QStringLiteral(".png"))));
+        return image;
+    }
+
+    // Declared first, so that it outlives the engine that uses it.
+    tellura::app::MainWindow main_window{nullptr};
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+    QQuickItem* page = nullptr;
+
+private:
+    std::unique_ptr<tellura::app::LanguageSwitch> language_;
+    QTemporaryDir temp_;
+    QString snapshot_dir_;
+};
