@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QColor>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+namespace tellura::ui {
+
+// A soft shadow or glow cast by a rounded rectangle of this item's size: place it with the geometry of the
+// shape that casts it (for example `anchors.fill: card`) and before that shape, so the shape covers it.
+// The blurred edge is drawn outside the item's bounds. Drawn from a cached bitmap in every scene-graph
+// backend, the software renderer included, where shader effects draw nothing.
+class ShadowRect : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
+    Q_PROPERTY(qreal offsetX READ offsetX WRITE setOffsetX NOTIFY offsetXChanged)
+    Q_PROPERTY(qreal offsetY READ offsetY WRITE setOffsetY NOTIFY offsetYChanged)
+    Q_PROPERTY(qreal blur READ blur WRITE setBlur NOTIFY blurChanged)
+
+public:
+    explicit ShadowRect(QQuickItem* parent = nullptr);
+
+    QColor color() const { return color_; }
+    void setColor(const QColor& color);
+    qreal radius() const { return radius_; }
+    void setRadius(qreal radius);
+    qreal offsetX() const { return offset_x_; }
+    void setOffsetX(qreal offset);
+    qreal offsetY() const { return offset_y_; }
+    void setOffsetY(qreal offset);
+    qreal blur() const { return blur_; }
+    void setBlur(qreal blur);
+
+signals:
+    void colorChanged();
+    void radiusChanged();
+    void offsetXChanged();
+    void offsetYChanged();
+    void blurChanged();
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old_node, UpdatePaintNodeData* data) override;
+    void geometryChange(const QRectF& new_geometry, const QRectF& old_geometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
+private:
+    void invalidateImage();
+
+    QColor color_{0, 0, 0, 64};
+    qreal radius_ = 0;
+    qreal offset_x_ = 0;
+    qreal offset_y_ = 0;
+    qreal blur_ = 0;
+    bool image_dirty_ = true;
+    // Padding of the image in item units, kept for placing the node after offset-only changes.
+    qreal padding_ = 0;
+};
+
+} // namespace tellura::ui
