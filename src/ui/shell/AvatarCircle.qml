@@ -13,15 +13,15 @@ Item {
     implicitWidth: 30
     implicitHeight: 30
 
-    Loader {
-        active: circle.has_avatar
-        sourceComponent: AvatarImage {
+    Repeater {
+        model: circle.has_avatar ? 1 : 0
+        delegate: AvatarImage {
             source_image: circle.avatar_image
         }
     }
 
-    Loader {
-        active: !circle.has_avatar
-        sourceComponent: AvatarFallbackIcon {}
+    Repeater {
+        model: circle.has_avatar ? 0 : 1
+        delegate: AvatarFallbackIcon {}
     }
 }
