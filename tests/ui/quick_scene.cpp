@@ -32,7 +32,9 @@ QuickScene::QuickScene(const QString& qml, const QColor& background)
     root_->setParentItem(window_->contentItem());
     root_->setParent(window_.get());
     window_->show();
-    QTest::qWaitForWindowExposed(window_.get());
+    if (!QTest::qWaitForWindowExposed(window_.get())) {
+        errors_ = QStringLiteral("the window was never exposed");
+    }
 }
 
 QuickScene::~QuickScene()
@@ -59,7 +61,9 @@ QImage QuickScene::render()
     }
     bool ready = false;
     QObject::connect(grab.data(), &QQuickItemGrabResult::ready, [&ready] { ready = true; });
-    QTest::qWaitFor([&ready] { return ready; }, 5000);
+    if (!QTest::qWaitFor([&ready] { return ready; }, 5000)) {
+        return {};
+    }
     QImage image = grab->image().convertToFormat(QImage::Format_ARGB32);
     // The grab is as many device pixels wide as the item; say so, for rgba_at.
     image.setDevicePixelRatio(image.width() / root_->width());
