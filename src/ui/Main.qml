@@ -1,7 +1,39 @@
 import QtQuick
+import QtQuick.Controls.Basic
+import Tellura
+import Tellura.App
 
-Window {
+// The one window of the program. Everything it shows comes from MainWindow; the router picks the screen.
+ApplicationWindow {
+    id: window
+
     width: 1200
     height: 800
+    minimumWidth: 940
+    minimumHeight: 600
     title: "Tellura"
+    font.family: "Inter"
+
+    background: Rectangle {
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#f8fafc" }
+            GradientStop { position: 1; color: "#edf1f6" }
+        }
+    }
+
+    // Two texts that are never shown: the core reads them back to see which language is in effect.
+    Binding {
+        target: MainWindow.session
+        property: "i18n_probe_income_text"
+        value: qsTr("Inkomsten")
+    }
+    Binding {
+        target: MainWindow.session
+        property: "i18n_probe_average_text"
+        value: qsTr("gem. {} / maand").replace("{}", "€ 100")
+    }
+
+    AppRouter {
+        anchors.fill: parent
+    }
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/window/row_list_model.hpp"
+#include "app/window/rows.hpp"
+#include "app/window/state_property.hpp"
+
+#include <QColor>
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+namespace tellura::app {
+
+// The calendar, the year overview and the activity feed.
+class CalendarState : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    TELLURA_STATE(int, calendar_month_index, 0)
+    TELLURA_STATE(QString, calendar_year_text)
+    TELLURA_STATE(bool, calendar_is_current_month, false)
+    TELLURA_LIST(CalendarWeekData, calendar_days)
+
+    TELLURA_STATE(bool, year_loading, false)
+    TELLURA_STATE(QString, year_text, QStringLiteral("—"))
+    TELLURA_LIST(YearRowData, year_rows)
+    TELLURA_STATE(QString, year_income_total_text, QStringLiteral("—"))
+    TELLURA_STATE(QString, year_expenses_total_text, QStringLiteral("—"))
+    TELLURA_STATE(QString, year_saved_total_text, QStringLiteral("—"))
+    TELLURA_STATE(QString, year_net_total_text, QStringLiteral("—"))
+
+    TELLURA_LIST(ActivityRowData, activity_rows)
+public:
+    using QObject::QObject;
+};
+
+} // namespace tellura::app

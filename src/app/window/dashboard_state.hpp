@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/window/row_list_model.hpp"
+#include "app/window/rows.hpp"
+#include "app/window/state_property.hpp"
+
+#include <QColor>
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+namespace tellura::app {
+
+// The dashboard: month header, summary cards and the payments of the budget month.
+class DashboardState : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    TELLURA_STATE(bool, dashboard_loading, false)
+    TELLURA_STATE(int, dashboard_month_index, 0)
+    TELLURA_STATE(QString, dashboard_year_text)
+    TELLURA_STATE(bool, dashboard_is_current_month, false)
+    TELLURA_STATE(QString, dashboard_period_text)
+    TELLURA_STATE(QString, month_income_total_text, QStringLiteral("—"))
+    TELLURA_STATE(QString, month_spent_total_text, QStringLiteral("—"))
+    TELLURA_STATE(QString, month_due_total_text, QStringLiteral("—"))
+    TELLURA_STATE(QString, month_available_text, QStringLiteral("—"))
+    TELLURA_STATE(int, month_due_count, 0)
+    TELLURA_STATE(int, month_savings_rate, 0)
+    TELLURA_STATE(bool, month_has_income, false)
+    TELLURA_STATE(bool, month_available_negative, false)
+    TELLURA_LIST(TransactionRowData, due_payments)
+    TELLURA_LIST(TransactionRowData, paid_payments)
+    TELLURA_LIST(TransactionRowData, dashboard_rows_c)
+    TELLURA_LIST(TransactionRowData, dashboard_rows_d)
+public:
+    using QObject::QObject;
+};
+
+} // namespace tellura::app

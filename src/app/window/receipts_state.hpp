@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/window/row_list_model.hpp"
+#include "app/window/rows.hpp"
+#include "app/window/state_property.hpp"
+
+#include <QColor>
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+namespace tellura::app {
+
+// The receipts page: the receipt groups, the upload state and the message banner.
+class ReceiptsState : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    TELLURA_LIST(ReceiptGroupData, receipt_groups)
+    TELLURA_STATE(bool, receipt_uploading, false)
+    TELLURA_STATE(QString, receipts_message)
+    TELLURA_STATE(bool, receipts_message_is_error, false)
+public:
+    using QObject::QObject;
+};
+
+} // namespace tellura::app

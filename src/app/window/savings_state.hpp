@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/window/row_list_model.hpp"
+#include "app/window/rows.hpp"
+#include "app/window/state_property.hpp"
+
+#include <QColor>
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+namespace tellura::app {
+
+// The savings page: the goal cards and their totals.
+class SavingsState : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    TELLURA_LIST(SavingsGoalRowData, savings_goals)
+    TELLURA_STATE(QString, savings_total_text, QStringLiteral("€ 0,00"))
+    TELLURA_STATE(QString, active_goals_count_text, QStringLiteral("0"))
+    TELLURA_STATE(QString, completed_goals_count_text, QStringLiteral("0"))
+public:
+    using QObject::QObject;
+};
+
+} // namespace tellura::app

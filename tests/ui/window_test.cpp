@@ -1,0 +1,184 @@
+#include "window_fixture.hpp"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPointer>
+#include <QTest>
+
+using tellura::app::MainWindow;
+
+namespace {
+
+const char* const screen_slots[] = {"login_slot", "twofactor_slot", "shell_slot"};
+
+} // namespace
+
+TEST_F(WindowFixture, OpensAt1200By800WithItsFixedSettings)
+{
+    QQuickWindow* window = load_window();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->title(), QStringLiteral("Tellura"));
+    EXPECT_EQ(window->size(), QSize(1200, 800));
+    EXPECT_EQ(window->minimumSize(), QSize(940, 600));
+    EXPECT_EQ(window->maximumSize(), QSize((1 << 24) - 1, (1 << 24) - 1)) << "no maximum size";
+    EXPECT_EQ(window->property("font").value<QFont>().family(), QStringLiteral("Inter"));
+    EXPECT_EQ(QGuiApplication::font().family(), QStringLiteral("Inter"));
+    EXPECT_FALSE(QGuiApplication::windowIcon().isNull());
+    EXPECT_FALSE(window->isVisible()) << "start-up shows it once the handlers are in place";
+}
+
+TEST_F(WindowFixture, DrawsTheBackgroundGradientWhereNoScreenCoversIt)
+{
+    QQuickWindow* window = load_window();
+    ASSERT_TRUE(window);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QImage frame = window->grabWindow();
+    ASSERT_EQ(frame.size(), QSize(1200, 800));
+
+    const auto near = [](QColor actual, QColor expected) {
+        return std::abs(actual.red() - expected.red()) <= 2 &&
+               std::abs(actual.green() - expected.green()) <= 2 &&
+               std::abs(actual.blue() - expected.blue()) <= 2;
+    };
+    EXPECT_TRUE(near(frame.pixelColor(600, 0), QColor(0xf8, 0xfa, 0xfc)))
+        << frame.pixelColor(600, 0).name().toStdString();
+    EXPECT_TRUE(near(frame.pixelColor(600, 799), QColor(0xed, 0xf1, 0xf6)))
+        << frame.pixelColor(600, 799).name().toStdString();
+
+    // For a look at the window: TELLURA_SCREENSHOT=/tmp/window.png
+    if (const QString path = qEnvironmentVariable("TELLURA_SCREENSHOT"); !path.isEmpty())
+        frame.save(path);
+}
+
+TEST_F(WindowFixture, ShowsExactlyTheScreenThatScreenNames)
+{
+    load_window();
+    ASSERT_TRUE(root);
+    struct Case {
+        QString screen;
+        const char* shown; // the slot holding a screen, or nullptr for the background alone
+        const char* component;
+    };
+    const Case cases[] = {
+        {QStringLiteral("login"), "login_slot", "LoginScreen"},
+        {QStringLiteral("twofactor"), "twofactor_slot", "TwoFactorScreen"},
+        {QStringLiteral("dashboard"), "shell_slot", "AppShell"},
+        {QStringLiteral("Login"), nullptr, nullptr},
+        {QStringLiteral("dashboard "), nullptr, nullptr},
+        {QString(), nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        main_window.session()->set_screen(c.screen);
+        for (const char* slot : screen_slots) {
+            QQuickItem* item = slot_item(slot);
+            const bool expected = c.shown && qstrcmp(slot, c.shown) == 0;
+            EXPECT_EQ(item != nullptr, expected) << "screen \"" << c.screen.toStdString() << "\", " << slot;
+            if (item && expected) {
+                EXPECT_EQ(item->objectName(), QString::fromLatin1(c.component));
+            }
+        }
+    }
+}
+
+TEST_F(WindowFixture, AScreenShownAgainIsANewInstance)
+{
+    load_window();
+    ASSERT_TRUE(root);
+    QPointer<QQuickItem> first = slot_item("login_slot");
+    ASSERT_TRUE(first);
+    main_window.session()->set_screen(QStringLiteral("twofactor"));
+    main_window.session()->set_screen(QStringLiteral("login"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(first) << "the old sign-in screen is destroyed";
+    EXPECT_TRUE(slot_item("login_slot"));
+}
+
+TEST_F(WindowFixture, ShowsEachDialogWhileItsFlagIsSetAboveAnyScreen)
+{
+    load_window();
+    ASSERT_TRUE(root);
+    EXPECT_FALSE(slot_item("transaction_dialog_slot"));
+    EXPECT_FALSE(slot_item("savings_goal_dialog_slot"));
+    EXPECT_FALSE(slot_item("savings_transfer_dialog_slot"));
+
+    main_window.entry()->set_transaction_dialog_open(true);
+    main_window.savings_dialogs()->set_savings_transfer_dialog_open(true);
+    ASSERT_TRUE(slot_item("login_slot"));
+    ASSERT_TRUE(slot_item("transaction_dialog_slot"));
+    EXPECT_EQ(slot_item("transaction_dialog_slot")->objectName(), QStringLiteral("TransactionDialog"));
+    EXPECT_FALSE(slot_item("savings_goal_dialog_slot"));
+    ASSERT_TRUE(slot_item("savings_transfer_dialog_slot"));
+
+    main_window.savings_dialogs()->set_savings_goal_dialog_open(true);
+    EXPECT_EQ(slot_item("savings_goal_dialog_slot")->objectName(), QStringLiteral("SavingsGoalDialog"));
+    main_window.savings_dialogs()->set_savings_goal_dialog_open(false);
+    EXPECT_FALSE(slot_item("savings_goal_dialog_slot"));
+}
+
+TEST_F(WindowFixture, ABackdropClickClosesOnlyTheTopmostDialog)
+{
+    QQuickWindow* window = load_window();
+    ASSERT_TRUE(window);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    main_window.entry()->set_transaction_dialog_open(true);
+    main_window.savings_dialogs()->set_savings_transfer_dialog_open(true);
+
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(600, 400));
+    EXPECT_FALSE(main_window.savings_dialogs()->savings_transfer_dialog_open());
+    EXPECT_TRUE(main_window.entry()->transaction_dialog_open());
+
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(600, 400));
+    EXPECT_FALSE(main_window.entry()->transaction_dialog_open());
+}
+
+TEST_F(WindowFixture, PagesReadNestedRowsAsValues)
+{
+    tellura::app::CalendarWeekData week;
+    for (int day = 1; day <= 7; ++day) {
+        tellura::app::CalendarDayData cell;
+        cell.day_text = QString::number(day);
+        cell.is_today = day == 3;
+        week.days.append(cell);
+    }
+    tellura::app::ReceiptGroupData group;
+    for (int card = 0; card < 3; ++card) {
+        tellura::app::ReceiptCardData data;
+        data.title_text = QStringLiteral("Bonnetje %1").arg(card);
+        data.transaction_id = (qint64(1) << 40) + card;
+        group.cards.append(data);
+    }
+    main_window.calendar()->set_calendar_days({week});
+    main_window.receipts()->set_receipt_groups({group});
+
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Tellura.App
+        Item {
+            property string today
+            property real last_receipt_id
+            Repeater {
+                model: MainWindow.calendar.calendar_days
+                delegate: Item {
+                    required property var days
+                    Component.onCompleted: parent.today = days.filter(day => day.is_today)[0].day_text
+                }
+            }
+            Repeater {
+                model: MainWindow.receipts.receipt_groups
+                delegate: Item {
+                    required property var cards
+                    Component.onCompleted: parent.last_receipt_id = cards[2].transaction_id
+                }
+            }
+        })",
+                      QUrl());
+    std::unique_ptr<QObject> page(component.create());
+    ASSERT_TRUE(page) << component.errorString().toStdString();
+    EXPECT_EQ(page->property("today").toString(), QStringLiteral("3"));
+    EXPECT_EQ(page->property("last_receipt_id").toLongLong(), (qint64(1) << 40) + 2);
+}
