@@ -8,7 +8,6 @@ Item {
 
     property string user_name: ""
     property bool has_avatar: false
-    property var avatar_image
     property bool on_account_page: false
 
     signal clicked()
@@ -44,7 +43,6 @@ Item {
         width: 30
         height: 30
         has_avatar: button.has_avatar
-        avatar_image: button.avatar_image
     }
 
     // The two lines stand together in the middle of a 38 px column that starts level with the avatar.

@@ -8,16 +8,13 @@ Item {
     id: circle
 
     property bool has_avatar: false
-    property var avatar_image
 
     implicitWidth: 30
     implicitHeight: 30
 
     Repeater {
         model: circle.has_avatar ? 1 : 0
-        delegate: AvatarImage {
-            source_image: circle.avatar_image
-        }
+        delegate: AvatarImage {}
     }
 
     Repeater {

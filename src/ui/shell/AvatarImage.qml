@@ -1,12 +1,14 @@
 import QtQuick
 import Tellura
+import Tellura.App
 
-// The user's own picture, covering the 30 × 30 avatar circle and cut to it.
+// The user's own picture from the window root, covering the 30 × 30 avatar circle and cut to it; a new
+// picture replaces the shown one at once.
 PictureItem {
     id: picture
 
-    // The decoded picture (a QImage); a new one replaces the shown one at once.
-    property var source_image
+    // Read untyped: tools know no QML type for QImage.
+    readonly property var session: MainWindow.session
 
     objectName: "AvatarImage"
     width: 30
@@ -16,10 +18,9 @@ PictureItem {
     Accessible.role: Accessible.Graphic
     Accessible.name: ""
 
-    // Tools know no QML type for QImage, so the picture is handed over by property name.
     Binding {
         target: picture
         property: "image"
-        value: picture.source_image
+        value: picture.session.avatar_image
     }
 }

@@ -1,13 +1,12 @@
 import QtQuick
 import QtQuick.Layouts
 import Tellura
+import Tellura.App
 
-// The card shown for a page id without a page of its own: the title (the product name for such ids) and
-// a line saying the page is coming soon.
+// The card shown for a page id without a page of its own: the title of `page` (the product name for such
+// ids) and a line saying the page is coming soon.
 Item {
     id: page
-
-    property string page_id: ""
 
     objectName: "ComingSoonPage"
     implicitHeight: 170
@@ -42,7 +41,7 @@ Item {
                 id: heading
                 objectName: "heading"
                 width: parent.width
-                text: PageTitles.page_title(page.page_id)
+                text: PageTitles.page_title(MainWindow.session.page)
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.NoWrap

@@ -15,7 +15,6 @@ Rectangle {
     property int language_index: 0
     property string user_name: ""
     property bool has_avatar: false
-    property var avatar_image
 
     signal page_chosen(string page_id)
     signal language_picker_clicked()
@@ -137,7 +136,6 @@ Rectangle {
             Layout.preferredHeight: 58
             user_name: sidebar.user_name
             has_avatar: sidebar.has_avatar
-            avatar_image: sidebar.avatar_image
             on_account_page: sidebar.page === "profiel"
             onClicked: sidebar.page_chosen("profiel")
         }
