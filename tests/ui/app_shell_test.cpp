@@ -195,31 +195,45 @@ TEST_F(AppShellTest, Snapshots)
     main_window.session()->set_user_name(QStringLiteral("Annemarie de Vries"));
     QQuickWindow* window = show_shell();
     ASSERT_TRUE(window);
-    struct Shot {
-        QSize size;
-        int language;
-        bool avatar;
-        const char* page;
-        const char* name;
-    };
-    const Shot shots[] = {
-        {{1200, 800}, 0, false, "dashboard", "shell_1200x800_nl"},
-        {{1200, 800}, 1, true, "kosten", "shell_1200x800_en_avatar"},
-        {{940, 600}, 0, true, "profiel", "shell_940x600_nl_avatar"},
-        {{940, 600}, 1, false, "nieuw", "shell_940x600_en"},
-    };
-    for (const Shot& shot : shots) {
-        ASSERT_TRUE(language.select(shot.language).ok());
-        main_window.session()->set_language_index(shot.language);
-        main_window.session()->set_has_avatar(shot.avatar);
-        main_window.session()->set_avatar_image(shot.avatar ? sample_avatar() : QImage());
-        main_window.session()->set_page(QString::fromLatin1(shot.page));
-        window->resize(shot.size);
-        settle();
-        EXPECT_EQ(window->width(), shot.size.width());
-        EXPECT_EQ(window->height(), shot.size.height());
-        save(window, QString::fromLatin1(shot.name));
+    // Every combination of size, language and avatar, each on another page.
+    const QSize sizes[] = {{1200, 800}, {940, 600}};
+    const char* pages[] = {"dashboard", "kosten", "profiel", "nieuw"};
+    int shot = 0;
+    for (const QSize size : sizes) {
+        for (const int index : {0, 1}) {
+            for (const bool avatar : {false, true}) {
+                ASSERT_TRUE(language.select(index).ok());
+                main_window.session()->set_language_index(index);
+                main_window.session()->set_has_avatar(avatar);
+                main_window.session()->set_avatar_image(avatar ? sample_avatar() : QImage());
+                main_window.session()->set_page(QString::fromLatin1(pages[shot++ % 4]));
+                window->resize(size);
+                settle();
+                EXPECT_EQ(window->size(), size);
+                EXPECT_EQ(item(avatar ? "AvatarImage" : "AvatarFallbackIcon") != nullptr, true);
+                EXPECT_EQ(item(avatar ? "AvatarFallbackIcon" : "AvatarImage"), nullptr);
+                save(window, QStringLiteral("shell_%1x%2_%3%4")
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .arg(index == 0 ? "nl" : "en")
+                                 .arg(avatar ? "_avatar" : ""));
+            }
+        }
     }
+
+    // The language list open above its button, and the pointer over the vertical scroll bar of a long page.
+    main_window.session()->set_page(QStringLiteral("dashboard"));
+    window->resize(1200, 700);
+    settle();
+    click(window, item("pickerButton"));
+    const QQuickItem* bar = item("verticalScrollBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible()) << "the four sections are taller than 644";
+    save(window, QStringLiteral("shell_1200x700_en_language_list"));
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTest::mouseMove(window, bar->mapToScene(QPointF(7, 300)).toPoint());
+    QTest::qWait(400);
+    save(window, QStringLiteral("shell_1200x700_en_scroll_bar_hovered"));
     ASSERT_TRUE(language.select(0).ok());
 }
 

@@ -14,9 +14,9 @@ Item {
     // Id of the language list opened last, 0 for none. A list closed by an outside press or Escape keeps
     // its id here until the next opening, which then closes nothing.
     property int open_popup_id: 0
-    property int last_popup_serial: 0
+    // Every opening issues the next id; `last_popup` is the list with that id while it exists.
+    property int popup_serial: 0
     property OptionListPanel last_popup: null
-    property int last_popup_id: 0
 
     readonly property string page: MainWindow.session.page
 
@@ -26,11 +26,13 @@ Item {
         MainWindow.change_language(index)
     }
 
+    // Closing an id that names no open list does nothing.
     function close_popup(popup_id: int) {
-        if (popup_id !== 0 && last_popup !== null && last_popup_id === popup_id)
+        if (popup_id !== 0 && popup_id === popup_serial && last_popup !== null)
             last_popup.close()
     }
 
+    // The picker button's click: a fresh list of the five languages above the button.
     function show_option_list_popup() {
         if (open_popup_id !== 0) {
             const previous = open_popup_id
@@ -40,11 +42,10 @@ Item {
         const popup = popupComponent.createObject(sidebar.language_button, {
             model: shell.language_model
         }) as OptionListPanel
-        last_popup_serial += 1
+        popup_serial += 1
         last_popup = popup
-        last_popup_id = last_popup_serial
         popup.open()
-        open_popup_id = last_popup_serial
+        open_popup_id = popup_serial
     }
 
     Component {
@@ -133,7 +134,6 @@ Item {
             width: mainColumn.width
             height: Math.max(50, mainColumn.height - 56)
             page: shell.page
-            shell: shell
             dark: systemPalette.window.hslLightness < 0.5
         }
     }

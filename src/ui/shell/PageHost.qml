@@ -6,13 +6,14 @@ import Tellura
 
 // The content area of the shell: the current page, or the four dashboard sections stacked, in a column at
 // most 1180 wide and centred, inside a viewport with the shell's own thin scroll bars. Only the current
-// page exists; leaving it destroys it, coming back creates a fresh one.
+// page exists; leaving it destroys it, coming back creates a fresh one. Pages get nothing from the host but
+// their place and width (they sit inside the shell and read the window root themselves) and give it their
+// implicit height and, when they need one, a Layout.minimumWidth.
 Item {
     id: host
 
     property string page: ""
-    // The shell the pages are created in; they read their own data from the window root.
-    property Item shell: null
+    // Dark colours for the scroll bars.
     property bool dark: false
 
     // Scroll offsets: 0 at the start, negative when scrolled, never beyond the content's end.
