@@ -478,4 +478,61 @@
         <translation>修改密码</translation>
     </message>
 </context>
+<context>
+    <name>ComingSoonPage</name>
+    <message>
+        <source>Deze pagina komt binnenkort.</source>
+        <translation>此页面即将推出。</translation>
+    </message>
+</context>
+<context>
+    <name>PageTitles</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>仪表板</translation>
+    </message>
+    <message>
+        <source>Inkomsten</source>
+        <translation>收入</translation>
+    </message>
+    <message>
+        <source>Kosten</source>
+        <translation>支出</translation>
+    </message>
+    <message>
+        <source>Inzichten</source>
+        <translation>洞察</translation>
+    </message>
+    <message>
+        <source>Kalender</source>
+        <translation>日历</translation>
+    </message>
+    <message>
+        <source>Sparen</source>
+        <translation>储蓄</translation>
+    </message>
+    <message>
+        <source>Bonnetjes</source>
+        <translation>收据</translation>
+    </message>
+    <message>
+        <source>Jaaroverzicht</source>
+        <translation>年度概览</translation>
+    </message>
+    <message>
+        <source>Activiteiten</source>
+        <translation>动态</translation>
+    </message>
+    <message>
+        <source>Profiel</source>
+        <translation>个人资料</translation>
+    </message>
+</context>
+<context>
+    <name>SignOutRow</name>
+    <message>
+        <source>Uitloggen</source>
+        <translation>退出登录</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,180 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Tellura
+
+// The content area of the shell: the current page, or the four dashboard sections stacked, in a column at
+// most 1180 wide and centred, inside a viewport with the shell's own thin scroll bars. Only the current
+// page exists; leaving it destroys it, coming back creates a fresh one. Pages get nothing from the host but
+// their place and width (they sit inside the shell and read the window root themselves) and give it their
+// implicit height and, when they need one, a Layout.minimumWidth.
+Item {
+    id: host
+
+    property string page: ""
+    // Dark colours for the scroll bars.
+    property bool dark: false
+
+    // Scroll offsets: 0 at the start, negative when scrolled, never beyond the content's end.
+    property real offset_x: 0
+    property real offset_y: 0
+
+    readonly property real padding_x: Math.max(24, (width - 1180) * 0.5)
+    // The widest minimum that a shown page asks for; a page asking for more than the column gives makes
+    // the viewport wider than the area, and the horizontal bar appears.
+    readonly property real column_minimum_width: {
+        let widest = 0
+        const cells = content.children
+        for (let i = 0; i < cells.length; ++i) {
+            if (cells[i].visible)
+                widest = Math.max(widest, cells[i].Layout.minimumWidth)
+        }
+        return widest
+    }
+    readonly property real viewport_width: Math.max(width, column_minimum_width + 2 * padding_x)
+    readonly property real viewport_height: Math.max(height, content.implicitHeight + 24 + 32)
+    readonly property real maximum_x: viewport_width - width
+    readonly property real maximum_y: viewport_height - height
+    readonly property bool known_page: PageTitles.is_known_page(page)
+
+    // A viewport that shrinks pulls the offset back inside the new range.
+    onMaximum_xChanged: offset_x = clamped(offset_x, maximum_x)
+    onMaximum_yChanged: offset_y = clamped(offset_y, maximum_y)
+
+    function clamped(offset: real, maximum: real): real {
+        return Math.max(-Math.max(0, maximum), Math.min(0, offset))
+    }
+
+    // A mouse wheel notch counts 120 px; touchpads report pixels.
+    function wheel_delta(wheel: WheelEvent): point {
+        return Qt.point(wheel.pixelDelta.x !== 0 ? wheel.pixelDelta.x : wheel.angleDelta.x,
+                        wheel.pixelDelta.y !== 0 ? wheel.pixelDelta.y : wheel.angleDelta.y)
+    }
+
+    Item {
+        id: viewport
+        objectName: "viewport"
+        anchors.fill: parent
+        clip: true
+
+        // Below the pages, so it gets only the wheel events that no page uses itself.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.NoButton
+            onWheel: wheel => {
+                const delta = host.wheel_delta(wheel)
+                const x = host.clamped(host.offset_x + delta.x, host.maximum_x)
+                const y = host.clamped(host.offset_y + delta.y, host.maximum_y)
+                if (x === host.offset_x && y === host.offset_y) {
+                    wheel.accepted = false
+                    return
+                }
+                host.offset_x = x
+                host.offset_y = y
+            }
+        }
+
+        Item {
+            objectName: "scrollContent"
+            x: host.offset_x
+            y: host.offset_y
+            width: host.viewport_width
+            height: host.viewport_height
+
+            ColumnLayout {
+                id: content
+                objectName: "pageColumn"
+                x: host.padding_x
+                y: 24
+                width: host.viewport_width - 2 * host.padding_x
+                height: implicitHeight
+                spacing: 18
+
+                Repeater {
+                    model: host.page === "dashboard" ? 1 : 0
+                    delegate: DashboardMonthHeader { Layout.fillWidth: true }
+                }
+                Repeater {
+                    model: host.page === "dashboard" ? 1 : 0
+                    delegate: DashboardSummaryCards { Layout.fillWidth: true }
+                }
+                Repeater {
+                    model: host.page === "dashboard" ? 1 : 0
+                    delegate: DuePaymentsSection { Layout.fillWidth: true }
+                }
+                Repeater {
+                    model: host.page === "dashboard" ? 1 : 0
+                    delegate: PaidPaymentsSection { Layout.fillWidth: true }
+                }
+                Repeater {
+                    model: host.page === "kosten" ? 1 : 0
+                    delegate: ExpensesPage { Layout.fillWidth: true }
+                }
+                Repeater {
+                    model: host.page === "inkomsten" ? 1 : 0
+                    delegate: IncomePage { Layout.fillWidth: true }
+                }
+                Repeater {
+                    model: host.page === "profiel" ? 1 : 0
+                    delegate: ProfilePage { Layout.fillWidth: true }
+                }
+                Repeater {
+                    model: host.page === "sparen" ? 1 : 0
+                    delegate: SavingsPage { Layout.fillWidth: true }
+                }
+                Repeater {
+                    model: host.page === "inzicht" ? 1 : 0
+                    delegate: InsightsPage { Layout.fillWidth: true }
+                }
+                Repeater {
+                    model: host.page === "activiteiten" ? 1 : 0
+                    delegate: ActivityPage { Layout.fillWidth: true }
+                }
+                Repeater {
+                    model: host.page === "kalender" ? 1 : 0
+                    delegate: CalendarPage { Layout.fillWidth: true }
+                }
+                Repeater {
+                    model: host.page === "jaar" ? 1 : 0
+                    delegate: YearOverviewPage { Layout.fillWidth: true }
+                }
+                Repeater {
+                    model: host.page === "bonnetjes" ? 1 : 0
+                    delegate: ReceiptsPage { Layout.fillWidth: true }
+                }
+                Repeater {
+                    model: host.known_page ? 0 : 1
+                    delegate: ComingSoonPage { Layout.fillWidth: true }
+                }
+            }
+        }
+    }
+
+    PageScrollBar {
+        objectName: "verticalScrollBar"
+        vertical: true
+        x: host.width - 14
+        y: 0
+        length: host.height - (horizontalBar.visible ? 14 : 0)
+        visible_size: host.height
+        maximum: host.maximum_y
+        offset: host.offset_y
+        dark: host.dark
+        onScroll_requested: value => host.offset_y = value
+    }
+
+    PageScrollBar {
+        id: horizontalBar
+        objectName: "horizontalScrollBar"
+        vertical: false
+        x: 0
+        y: host.height - 14
+        length: host.width - (host.maximum_y > 0 ? 14 : 0)
+        visible_size: host.width
+        maximum: host.maximum_x
+        offset: host.offset_x
+        dark: host.dark
+        onScroll_requested: value => host.offset_x = value
+    }
+}

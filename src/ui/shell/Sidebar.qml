@@ -1,0 +1,152 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Tellura
+
+// The white sidebar: logo, the nine navigation entries in two blocks, and at its foot the language row,
+// the account button and the sign-out row. Every row has a fixed height; only the filler above the foot
+// stretches, and below 735 px of height the foot keeps its place and runs past the bottom edge.
+Rectangle {
+    id: sidebar
+
+    property string page: ""
+    property list<string> language_model: []
+    property int language_index: 0
+    property string user_name: ""
+    property bool has_avatar: false
+
+    signal page_chosen(string page_id)
+    signal language_picker_clicked()
+    signal sign_out_clicked()
+
+    // Where the language list opens.
+    readonly property Item language_button: languagePicker.button
+
+    // Page id, bundled icon and colour of each entry, block by block.
+    readonly property var first_block: [
+        { page_id: "dashboard", icon: "house-fill", tint: Theme.accent },
+        { page_id: "inkomsten", icon: "arrow-down-left-circle-fill", tint: Theme.income },
+        { page_id: "kosten", icon: "arrow-up-right-circle-fill", tint: Theme.expense },
+        { page_id: "inzicht", icon: "graph-up-arrow", tint: Theme.warning },
+        { page_id: "kalender", icon: "calendar3", tint: Theme.calendarColor }
+    ]
+    readonly property var second_block: [
+        { page_id: "sparen", icon: "piggy-bank-fill", tint: Theme.income },
+        { page_id: "bonnetjes", icon: "receipt", tint: Theme.receiptsColor },
+        { page_id: "jaar", icon: "calendar-range", tint: Theme.expense },
+        { page_id: "activiteiten", icon: "clock-history", tint: Theme.activityColor }
+    ]
+
+    implicitWidth: 240
+    color: Theme.white
+
+    Rectangle {
+        objectName: "sidebarBorder"
+        x: 239
+        width: 1
+        height: sidebar.height
+        color: Theme.separator
+    }
+
+    component NavEntry: SidebarNavEntry {
+        required property var modelData
+
+        objectName: "nav_" + modelData.page_id
+        Layout.preferredWidth: 208
+        Layout.preferredHeight: 44
+        caption: PageTitles.page_title(modelData.page_id)
+        glyph: Theme.icon(modelData.icon)
+        tint: modelData.tint
+        current: sidebar.page === modelData.page_id
+        onClicked: sidebar.page_chosen(modelData.page_id)
+    }
+
+    ColumnLayout {
+        x: 16
+        y: 16
+        width: 208
+        height: Math.max(735, sidebar.height) - 32
+        spacing: 4
+
+        Item {
+            objectName: "brandRow"
+            Layout.preferredWidth: 208
+            Layout.preferredHeight: 60
+
+            Image {
+                objectName: "logo"
+                x: 8
+                y: 8
+                width: 108
+                height: 44
+                source: "qrc:/qt/qml/Tellura/images/logo.png"
+                fillMode: Image.PreserveAspectFit
+                smooth: true
+                mipmap: true
+                Accessible.role: Accessible.Graphic
+                Accessible.name: ""
+            }
+        }
+
+        Item { Layout.preferredHeight: 8 }
+
+        Repeater {
+            model: sidebar.first_block
+            delegate: NavEntry {}
+        }
+
+        Item { Layout.preferredHeight: 6 }
+
+        Rectangle {
+            objectName: "blockSeparator"
+            Layout.preferredWidth: 208
+            Layout.preferredHeight: 1
+            color: Theme.separator
+        }
+
+        Item { Layout.preferredHeight: 6 }
+
+        Repeater {
+            model: sidebar.second_block
+            delegate: NavEntry {}
+        }
+
+        Item {
+            objectName: "sidebarFiller"
+            Layout.fillHeight: true
+            Layout.minimumHeight: 0
+        }
+
+        LanguagePicker {
+            id: languagePicker
+            objectName: "languageRow"
+            Layout.preferredWidth: 208
+            Layout.preferredHeight: 36
+            language_model: sidebar.language_model
+            language_index: sidebar.language_index
+            onPicker_clicked: sidebar.language_picker_clicked()
+        }
+
+        Item { Layout.preferredHeight: 8 }
+
+        AccountButton {
+            objectName: "accountButton"
+            Layout.preferredWidth: 208
+            Layout.preferredHeight: 58
+            user_name: sidebar.user_name
+            has_avatar: sidebar.has_avatar
+            on_account_page: sidebar.page === "profiel"
+            onClicked: sidebar.page_chosen("profiel")
+        }
+
+        Item { Layout.preferredHeight: 4 }
+
+        SignOutRow {
+            objectName: "signOutRow"
+            Layout.preferredWidth: 208
+            Layout.preferredHeight: 44
+            onClicked: sidebar.sign_out_clicked()
+        }
+    }
+}
