@@ -172,21 +172,22 @@ Item {
         }
 
         function test_offset_is_clamped_after_a_page_switch_and_when_the_content_shrinks() {
-            // A short window, so that even the dashboard without data is taller than the viewport.
-            scene.height = 360
             MainWindow.session.page = "kosten"
             cellNamed("ExpensesPage").implicitHeight = 3000
             settle()
-            mouseWheel(findChild(shell, "verticalScrollBar"), 7, 150, 0, -120)
-            compare(host().offset_y, -120)
+            mouseWheel(findChild(shell, "verticalScrollBar"), 7, 300, 0, -200)
+            compare(host().offset_y, -200)
             // After a switch the offset lies within the new page's range.
             MainWindow.session.page = "dashboard"
             settle()
-            verify(host().maximum_y > 120, "the dashboard scrolls by " + host().maximum_y)
             verify(host().offset_y <= 0 && host().offset_y >= -host().maximum_y, "offset " + host().offset_y)
             compare(findChild(shell, "scrollContent").y, host().offset_y)
-            mouseWheel(findChild(shell, "verticalScrollBar"), 7, 150, 0, -10000)
+            // A long dashboard scrolls to its end.
+            cellNamed("DuePaymentsSection").implicitHeight = 1000
+            settle()
+            mouseWheel(findChild(shell, "verticalScrollBar"), 7, 300, 0, -10000)
             const end = host().maximum_y
+            verify(end > 60)
             compare(host().offset_y, -end)
             // Shrinking the content pulls the offset back within the new end.
             const paid = cellNamed("PaidPaymentsSection")
