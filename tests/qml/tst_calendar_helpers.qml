@@ -22,13 +22,13 @@ TestCase {
     }
 
     function test_width_share(data) {
-        const widths = RowWidthShare.widths(data.preferred, data.minimum, data.available)
+        const widths = RowShare.share(data.preferred, data.minimum, data.available)
         compare(widths.length, data.widths.length)
         for (let i = 0; i < widths.length; ++i)
             fuzzyCompare(widths[i], data.widths[i], 1e-9, "cell " + i)
     }
 
     function test_offsets_leave_the_gaps() {
-        compare(RowWidthShare.offsets([30, 50, 30], 6), [0, 36, 92])
+        compare(RowShare.offsets([30, 50, 30], 6), [0, 36, 92])
     }
 }

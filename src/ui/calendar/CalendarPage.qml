@@ -39,9 +39,9 @@ Item {
         }
         return widths
     }
-    readonly property var weekday_widths: RowWidthShare.widths(weekday_preferred, weekday_preferred,
+    readonly property var weekday_widths: RowShare.share(weekday_preferred, weekday_preferred,
                                                               width - 6 * Math.max(0, weekday_labels.count - 1))
-    readonly property var weekday_offsets: RowWidthShare.offsets(weekday_widths, 6)
+    readonly property var weekday_offsets: RowShare.offsets(weekday_widths, 6)
 
     readonly property real minimum_width: {
         void week_generation

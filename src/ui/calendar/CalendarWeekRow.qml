@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Tellura
 
 // One week of the calendar: seven day cells, Monday at the left, 6 px apart, 76 px high. The cells share the
-// row's width by the rule of RowWidthShare, so a cell with a long amount is wider than its neighbours.
+// row's width by the rule of RowShare, so a cell with a long amount is wider than its neighbours.
 Item {
     id: root
 
@@ -35,8 +35,8 @@ Item {
         return widths
     }
     readonly property real gaps: 6 * Math.max(0, cells.count - 1)
-    readonly property var cell_widths: RowWidthShare.widths(cell_preferred, cell_minimum, width - gaps)
-    readonly property var cell_offsets: RowWidthShare.offsets(cell_widths, 6)
+    readonly property var cell_widths: RowShare.share(cell_preferred, cell_minimum, width - gaps)
+    readonly property var cell_offsets: RowShare.offsets(cell_widths, 6)
     readonly property real minimum_width: cell_minimum.reduce((sum, w) => sum + w, 0) + gaps
 
     implicitWidth: cell_preferred.reduce((sum, w) => sum + w, 0) + gaps

@@ -48,4 +48,15 @@ QtObject {
         }
         return widths
     }
+
+    // The left edges of cells of those widths with `gap` between neighbours.
+    function offsets(widths: list<real>, gap: real): list<real> {
+        const result = []
+        let x = 0
+        for (const width of widths) {
+            result.push(x)
+            x += width + gap
+        }
+        return result
+    }
 }
