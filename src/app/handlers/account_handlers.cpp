@@ -1,5 +1,6 @@
 #include "app/handlers/account_handlers.hpp"
 
+#include "app/handlers/bind_handler.hpp"
 #include "app/loads/dashboard_load.hpp"
 #include "app/window/main_window.hpp"
 #include "core/api/endpoints/account.hpp"
@@ -176,28 +177,17 @@ void apply_password_change_result(MainWindow& window, const MessageResult& resul
 
 void install_change_email(MainWindow& window, const AccountHandlerContext& context)
 {
-    window.on_change_email(
-        [context, handle = QPointer<MainWindow>(&window)](QString email, QString password) {
-            if (handle)
-                on_change_email(context, *handle, email, password);
-        });
+    window.on_change_email(bind_handler(window, context, on_change_email));
 }
 
 void install_change_password(MainWindow& window, const AccountHandlerContext& context)
 {
-    window.on_change_password(
-        [context, handle = QPointer<MainWindow>(&window)](QString current, QString fresh) {
-            if (handle)
-                on_change_password(context, *handle, current, fresh);
-        });
+    window.on_change_password(bind_handler(window, context, on_change_password));
 }
 
 void install_save_period_start_day(MainWindow& window, const AccountHandlerContext& context)
 {
-    window.on_save_period_start_day([context, handle = QPointer<MainWindow>(&window)](QString day_text) {
-        if (handle)
-            on_save_period_start_day(context, *handle, day_text);
-    });
+    window.on_save_period_start_day(bind_handler(window, context, on_save_period_start_day));
 }
 
 } // namespace tellura::app

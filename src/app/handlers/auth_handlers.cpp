@@ -1,5 +1,6 @@
 #include "app/handlers/auth_handlers.hpp"
 
+#include "app/handlers/bind_handler.hpp"
 #include "app/handlers/user_state_reset.hpp"
 #include "app/tasks/task_runner.hpp"
 #include "app/window/main_window.hpp"
@@ -148,27 +149,17 @@ void apply_logout(const AuthHandlerContext& context, MainWindow& window)
 
 void install_request_login(MainWindow& window, const AuthHandlerContext& context)
 {
-    window.on_request_login(
-        [context, handle = QPointer<MainWindow>(&window)](QString user, QString password) {
-            if (handle)
-                on_request_login(context, *handle, user, password);
-        });
+    window.on_request_login(bind_handler(window, context, on_request_login));
 }
 
 void install_verify_two_factor_code(MainWindow& window, const AuthHandlerContext& context)
 {
-    window.on_verify_two_factor_code([context, handle = QPointer<MainWindow>(&window)](QString code) {
-        if (handle)
-            on_verify_two_factor_code(context, *handle, code);
-    });
+    window.on_verify_two_factor_code(bind_handler(window, context, on_verify_two_factor_code));
 }
 
 void install_request_logout(MainWindow& window, const AuthHandlerContext& context)
 {
-    window.on_request_logout([context, handle = QPointer<MainWindow>(&window)] {
-        if (handle)
-            on_request_logout(context, *handle);
-    });
+    window.on_request_logout(bind_handler(window, context, on_request_logout));
 }
 
 } // namespace tellura::app

@@ -1,5 +1,6 @@
 #include "app/handlers/entry_handlers.hpp"
 
+#include "app/handlers/bind_handler.hpp"
 #include "app/handlers/entry_form.hpp"
 #include "app/tasks/task_runner.hpp"
 #include "app/window/main_window.hpp"
@@ -164,23 +165,10 @@ void apply_transaction_change(const EntryHandlerContext& context, MainWindow& wi
 
 void install_entry_dialog_handlers(MainWindow& window, const EntryHandlerContext& context)
 {
-    const QPointer<MainWindow> handle(&window);
-    window.on_open_new_entry_form([context, handle](QString kind) {
-        if (handle)
-            on_open_new_entry_form(context, *handle, kind);
-    });
-    window.on_edit_transaction([context, handle](qint64 transaction_id) {
-        if (handle)
-            on_edit_transaction(context, *handle, transaction_id);
-    });
-    window.on_save_transaction([context, handle] {
-        if (handle)
-            on_save_transaction(context, *handle);
-    });
-    window.on_delete_transaction([context, handle] {
-        if (handle)
-            on_delete_transaction(context, *handle);
-    });
+    window.on_open_new_entry_form(bind_handler(window, context, on_open_new_entry_form));
+    window.on_edit_transaction(bind_handler(window, context, on_edit_transaction));
+    window.on_save_transaction(bind_handler(window, context, on_save_transaction));
+    window.on_delete_transaction(bind_handler(window, context, on_delete_transaction));
 }
 
 } // namespace tellura::app

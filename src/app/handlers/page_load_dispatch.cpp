@@ -1,5 +1,6 @@
 #include "app/handlers/page_load_dispatch.hpp"
 
+#include "app/handlers/bind_handler.hpp"
 #include "app/loads/transactions_load.hpp"
 #include "app/window/main_window.hpp"
 #include "core/format/dates.hpp"
@@ -41,9 +42,7 @@ void on_load_page_data(const PageLoadContext& context, MainWindow& window, const
 
 void install_load_page_data(MainWindow& window, PageLoadContext context)
 {
-    window.on_load_page_data([&window, context = std::move(context)](const QString& page) {
-        on_load_page_data(context, window, page);
-    });
+    window.on_load_page_data(bind_handler(window, std::move(context), on_load_page_data));
 }
 
 } // namespace tellura::app

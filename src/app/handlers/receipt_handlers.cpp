@@ -1,5 +1,6 @@
 #include "app/handlers/receipt_handlers.hpp"
 
+#include "app/handlers/bind_handler.hpp"
 #include "app/loads/receipts_load.hpp"
 #include "app/window/main_window.hpp"
 #include "core/format/decimal.hpp"
@@ -143,18 +144,12 @@ void apply_receipt_upload_result(const LoadContext& context, MainWindow& window,
 
 void install_add_receipt(MainWindow& window, const ReceiptHandlerContext& context)
 {
-    window.on_add_receipt([context, handle = QPointer<MainWindow>(&window)] {
-        if (handle)
-            on_add_receipt(context, *handle);
-    });
+    window.on_add_receipt(bind_handler(window, context, on_add_receipt));
 }
 
 void install_delete_receipt(MainWindow& window, const ReceiptHandlerContext& context)
 {
-    window.on_delete_receipt([context, handle = QPointer<MainWindow>(&window)](qint64 transaction_id) {
-        if (handle)
-            on_delete_receipt(context, *handle, transaction_id);
-    });
+    window.on_delete_receipt(bind_handler(window, context, on_delete_receipt));
 }
 
 } // namespace tellura::app

@@ -1,5 +1,6 @@
 #include "app/handlers/row_actions.hpp"
 
+#include "app/handlers/bind_handler.hpp"
 #include "app/loads/dashboard_load.hpp"
 #include "app/loads/transactions_load.hpp"
 #include "app/window/main_window.hpp"
@@ -51,17 +52,12 @@ void on_set_occurrence_paid(const RowActionContext& context, MainWindow& window,
 
 void install_set_transaction_archived(MainWindow& window, RowActionContext context)
 {
-    window.on_set_transaction_archived([&window, context = std::move(context)](qint64 id, bool archived) {
-        on_set_transaction_archived(context, window, id, archived);
-    });
+    window.on_set_transaction_archived(bind_handler(window, std::move(context), on_set_transaction_archived));
 }
 
 void install_set_occurrence_paid(MainWindow& window, RowActionContext context)
 {
-    window.on_set_occurrence_paid(
-        [&window, context = std::move(context)](const QString& date, qint64 id, bool paid) {
-            on_set_occurrence_paid(context, window, date, id, paid);
-        });
+    window.on_set_occurrence_paid(bind_handler(window, std::move(context), on_set_occurrence_paid));
 }
 
 } // namespace tellura::app
