@@ -15,7 +15,7 @@ ProgramRun run_program(const QStringList& arguments, const QProcessEnvironment& 
 {
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(TELLURA_DESKTOP_EXE), arguments);
+    process.start(QStringLiteral(TELLURA_DESKTOP_BINARY), arguments);
     ProgramRun run;
     if (!process.waitForFinished(30000)) {
         process.kill();
