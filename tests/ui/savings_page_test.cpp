@@ -305,3 +305,50 @@ TEST_F(SavingsPageTest, TransferDialogNamesTheGoalAndDirectionAndSubmits)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SavingsPageTest, CardButtonsShowHoverAndALongNameNeverPushesTheHeaderOut)
+{
+    QList<SavingsGoalRowData> rows = three_goals();
+    rows[1].name_text = QString(QStringLiteral("Noodfonds voor onverwachte uitgaven ")).repeated(8);
+    savings().set_savings_goals(rows);
+    ASSERT_TRUE(show_page(QStringLiteral("SavingsPage"), 600, 1100));
+    QQuickItem* card = cards().at(1);
+
+    QQuickItem* remove = item("deleteButton", card);
+    EXPECT_NEAR(remove->mapToItem(card, QPointF(0, 0)).x() + 30, 600.0 - 16, 0.01);
+    EXPECT_LT(item("name", card)->width() + 44 + 12 * 3 + 24 + 30, 600.0 - 32 + 0.01);
+    EXPECT_TRUE(item("name", card)->property("truncated").toBool());
+
+    QTest::mouseMove(window.get(), scene_point(remove, 15, 15));
+    settle();
+    EXPECT_EQ(colour(item("label", remove), "color"), QColor(0xff, 0x57, 0x57));
+    QQuickItem* withdraw = item("withdrawButton", card);
+    QTest::mouseMove(window.get(), scene_point(withdraw, 60, 20));
+    QTest::qWait(200);
+    EXPECT_EQ(colour(withdraw, "color").rgba(), qRgba(0x6f, 0x76, 0x7e, 25));
+    EXPECT_EQ(colour(item("label", remove), "color"), QColor(0x6f, 0x76, 0x7e));
+    QQuickItem* deposit = item("depositButton", card);
+    QTest::mouseMove(window.get(), scene_point(deposit, 60, 20));
+    QTest::qWait(200);
+    EXPECT_EQ(colour(deposit, "color").rgba(), qRgba(0x00, 0xb2, 0xb8, 51));
+    EXPECT_EQ(colour(withdraw, "color"), QColor(0xf8, 0xfa, 0xfc));
+}
+
+TEST_F(SavingsPageTest, TabMovesThroughTheGoalFieldsInOrderAndNothingTakesFocusAtFirst)
+{
+    dialogs().set_savings_goal_dialog_open(true);
+    ASSERT_TRUE(show_dialog(QStringLiteral("SavingsGoalDialog")));
+    const char* fields[] = {"nameField", "targetField", "deadlineField"};
+    for (const char* field : fields)
+        EXPECT_FALSE(item("input", item(field))->hasActiveFocus()) << field;
+    click_centre(item("nameField"));
+    for (const char* field : fields) {
+        EXPECT_TRUE(item("input", item(field))->hasActiveFocus()) << field;
+        QTest::keyClick(window.get(), Qt::Key_Tab);
+        settle();
+    }
+}
+
+} // namespace
