@@ -129,11 +129,12 @@ TEST_F(WindowFixture, ABackdropClickClosesOnlyTheTopmostDialog)
     main_window.entry()->set_transaction_dialog_open(true);
     main_window.savings_dialogs()->set_savings_transfer_dialog_open(true);
 
-    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(600, 400));
+    // A corner of the window: the middle belongs to the dialogs' cards, which swallow clicks.
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_FALSE(main_window.savings_dialogs()->savings_transfer_dialog_open());
     EXPECT_TRUE(main_window.entry()->transaction_dialog_open());
 
-    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(600, 400));
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_FALSE(main_window.entry()->transaction_dialog_open());
 }
 

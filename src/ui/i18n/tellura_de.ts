@@ -535,4 +535,126 @@
         <translation>Abmelden</translation>
     </message>
 </context>
+<context>
+    <name>SavingsPage</name>
+    <message>
+        <source>Sparen</source>
+        <translation>Sparen</translation>
+    </message>
+    <message>
+        <source>Beheer je spaardoelen en bekijk je voortgang</source>
+        <translation>Verwalte deine Sparziele und verfolge deinen Fortschritt</translation>
+    </message>
+    <message>
+        <source>+ Nieuw spaardoel</source>
+        <translation>+ Neues Sparziel</translation>
+    </message>
+    <message>
+        <source>Totaal gespaard</source>
+        <translation>Insgesamt gespart</translation>
+    </message>
+    <message>
+        <source>Actieve doelen</source>
+        <translation>Aktive Ziele</translation>
+    </message>
+    <message>
+        <source>Voltooide doelen</source>
+        <translation>Abgeschlossene Ziele</translation>
+    </message>
+    <message>
+        <source>Spaardoelen</source>
+        <translation>Sparziele</translation>
+    </message>
+</context>
+<context>
+    <name>SavingsEmptyState</name>
+    <message>
+        <source>Nog geen spaardoelen</source>
+        <translation>Noch keine Sparziele</translation>
+    </message>
+    <message>
+        <source>Maak je eerste spaardoel aan om te beginnen met sparen.</source>
+        <translation>Erstelle dein erstes Sparziel, um loszulegen.</translation>
+    </message>
+    <message>
+        <source>+ Nieuw spaardoel</source>
+        <translation>+ Neues Sparziel</translation>
+    </message>
+</context>
+<context>
+    <name>SavingsGoalCard</name>
+    <message>
+        <source>+ Toevoegen</source>
+        <translation>+ Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Opnemen</source>
+        <translation>Abheben</translation>
+    </message>
+</context>
+<context>
+    <name>SavingsDialogFrame</name>
+    <message>
+        <source>Annuleren</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>SavingsGoalDialog</name>
+    <message>
+        <source>Nieuw spaardoel</source>
+        <translation>Neues Sparziel</translation>
+    </message>
+    <message>
+        <source>Naam</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>bv. Vakantie</source>
+        <translation>z. B. Urlaub</translation>
+    </message>
+    <message>
+        <source>Doelbedrag (€)</source>
+        <translation>Zielbetrag (€)</translation>
+    </message>
+    <message>
+        <source>Streefdatum (optioneel, JJJJ-MM-DD)</source>
+        <translation>Zieldatum (optional, JJJJ-MM-TT)</translation>
+    </message>
+    <message>
+        <source>Opslaan</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Opslaan…</source>
+        <translation>Speichern…</translation>
+    </message>
+</context>
+<context>
+    <name>SavingsTransferDialog</name>
+    <message>
+        <source>Inleggen in {}</source>
+        <translation>Einzahlen in {}</translation>
+    </message>
+    <message>
+        <source>Opnemen van {}</source>
+        <translation>Abheben von {}</translation>
+    </message>
+    <message>
+        <source>Bedrag (€)</source>
+        <translation>Betrag (€)</translation>
+    </message>
+    <message>
+        <source>Inleggen</source>
+        <translation>Einzahlen</translation>
+    </message>
+    <message>
+        <source>Opnemen</source>
+        <translation>Abheben</translation>
+    </message>
+    <message>
+        <source>Bezig…</source>
+        <translation>Wird verarbeitet…</translation>
+    </message>
+</context>
 </TS>

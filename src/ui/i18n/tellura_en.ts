@@ -535,4 +535,126 @@
         <translation>Log out</translation>
     </message>
 </context>
+<context>
+    <name>SavingsPage</name>
+    <message>
+        <source>Sparen</source>
+        <translation>Savings</translation>
+    </message>
+    <message>
+        <source>Beheer je spaardoelen en bekijk je voortgang</source>
+        <translation>Manage your savings goals and track your progress</translation>
+    </message>
+    <message>
+        <source>+ Nieuw spaardoel</source>
+        <translation>+ New savings goal</translation>
+    </message>
+    <message>
+        <source>Totaal gespaard</source>
+        <translation>Total saved</translation>
+    </message>
+    <message>
+        <source>Actieve doelen</source>
+        <translation>Active goals</translation>
+    </message>
+    <message>
+        <source>Voltooide doelen</source>
+        <translation>Completed goals</translation>
+    </message>
+    <message>
+        <source>Spaardoelen</source>
+        <translation>Savings goals</translation>
+    </message>
+</context>
+<context>
+    <name>SavingsEmptyState</name>
+    <message>
+        <source>Nog geen spaardoelen</source>
+        <translation>No savings goals yet</translation>
+    </message>
+    <message>
+        <source>Maak je eerste spaardoel aan om te beginnen met sparen.</source>
+        <translation>Create your first savings goal to start saving.</translation>
+    </message>
+    <message>
+        <source>+ Nieuw spaardoel</source>
+        <translation>+ New savings goal</translation>
+    </message>
+</context>
+<context>
+    <name>SavingsGoalCard</name>
+    <message>
+        <source>+ Toevoegen</source>
+        <translation>+ Add funds</translation>
+    </message>
+    <message>
+        <source>Opnemen</source>
+        <translation>Withdraw</translation>
+    </message>
+</context>
+<context>
+    <name>SavingsDialogFrame</name>
+    <message>
+        <source>Annuleren</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>SavingsGoalDialog</name>
+    <message>
+        <source>Nieuw spaardoel</source>
+        <translation>New savings goal</translation>
+    </message>
+    <message>
+        <source>Naam</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>bv. Vakantie</source>
+        <translation>e.g. Holiday</translation>
+    </message>
+    <message>
+        <source>Doelbedrag (€)</source>
+        <translation>Target amount (€)</translation>
+    </message>
+    <message>
+        <source>Streefdatum (optioneel, JJJJ-MM-DD)</source>
+        <translation>Target date (optional, YYYY-MM-DD)</translation>
+    </message>
+    <message>
+        <source>Opslaan</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Opslaan…</source>
+        <translation>Saving…</translation>
+    </message>
+</context>
+<context>
+    <name>SavingsTransferDialog</name>
+    <message>
+        <source>Inleggen in {}</source>
+        <translation>Deposit into {}</translation>
+    </message>
+    <message>
+        <source>Opnemen van {}</source>
+        <translation>Withdraw from {}</translation>
+    </message>
+    <message>
+        <source>Bedrag (€)</source>
+        <translation>Amount (€)</translation>
+    </message>
+    <message>
+        <source>Inleggen</source>
+        <translation>Deposit</translation>
+    </message>
+    <message>
+        <source>Opnemen</source>
+        <translation>Withdraw</translation>
+    </message>
+    <message>
+        <source>Bezig…</source>
+        <translation>Working…</translation>
+    </message>
+</context>
 </TS>

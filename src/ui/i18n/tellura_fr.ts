@@ -535,4 +535,126 @@
         <translation>Déconnexion</translation>
     </message>
 </context>
+<context>
+    <name>SavingsPage</name>
+    <message>
+        <source>Sparen</source>
+        <translation>Épargne</translation>
+    </message>
+    <message>
+        <source>Beheer je spaardoelen en bekijk je voortgang</source>
+        <translation>Gérez vos objectifs d&apos;épargne et suivez votre progression</translation>
+    </message>
+    <message>
+        <source>+ Nieuw spaardoel</source>
+        <translation>+ Nouvel objectif d&apos;épargne</translation>
+    </message>
+    <message>
+        <source>Totaal gespaard</source>
+        <translation>Total épargné</translation>
+    </message>
+    <message>
+        <source>Actieve doelen</source>
+        <translation>Objectifs actifs</translation>
+    </message>
+    <message>
+        <source>Voltooide doelen</source>
+        <translation>Objectifs terminés</translation>
+    </message>
+    <message>
+        <source>Spaardoelen</source>
+        <translation>Objectifs d&apos;épargne</translation>
+    </message>
+</context>
+<context>
+    <name>SavingsEmptyState</name>
+    <message>
+        <source>Nog geen spaardoelen</source>
+        <translation>Aucun objectif d&apos;épargne pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>Maak je eerste spaardoel aan om te beginnen met sparen.</source>
+        <translation>Créez votre premier objectif d&apos;épargne pour commencer.</translation>
+    </message>
+    <message>
+        <source>+ Nieuw spaardoel</source>
+        <translation>+ Nouvel objectif d&apos;épargne</translation>
+    </message>
+</context>
+<context>
+    <name>SavingsGoalCard</name>
+    <message>
+        <source>+ Toevoegen</source>
+        <translation>+ Ajouter</translation>
+    </message>
+    <message>
+        <source>Opnemen</source>
+        <translation>Retirer</translation>
+    </message>
+</context>
+<context>
+    <name>SavingsDialogFrame</name>
+    <message>
+        <source>Annuleren</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>SavingsGoalDialog</name>
+    <message>
+        <source>Nieuw spaardoel</source>
+        <translation>Nouvel objectif d&apos;épargne</translation>
+    </message>
+    <message>
+        <source>Naam</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>bv. Vakantie</source>
+        <translation>ex. Vacances</translation>
+    </message>
+    <message>
+        <source>Doelbedrag (€)</source>
+        <translation>Montant cible (€)</translation>
+    </message>
+    <message>
+        <source>Streefdatum (optioneel, JJJJ-MM-DD)</source>
+        <translation>Date cible (optionnel, AAAA-MM-JJ)</translation>
+    </message>
+    <message>
+        <source>Opslaan</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Opslaan…</source>
+        <translation>Enregistrement…</translation>
+    </message>
+</context>
+<context>
+    <name>SavingsTransferDialog</name>
+    <message>
+        <source>Inleggen in {}</source>
+        <translation>Déposer dans {}</translation>
+    </message>
+    <message>
+        <source>Opnemen van {}</source>
+        <translation>Retirer de {}</translation>
+    </message>
+    <message>
+        <source>Bedrag (€)</source>
+        <translation>Montant (€)</translation>
+    </message>
+    <message>
+        <source>Inleggen</source>
+        <translation>Déposer</translation>
+    </message>
+    <message>
+        <source>Opnemen</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Bezig…</source>
+        <translation>En cours…</translation>
+    </message>
+</context>
 </TS>

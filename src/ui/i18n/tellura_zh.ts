@@ -535,4 +535,126 @@
         <translation>退出登录</translation>
     </message>
 </context>
+<context>
+    <name>SavingsPage</name>
+    <message>
+        <source>Sparen</source>
+        <translation>储蓄</translation>
+    </message>
+    <message>
+        <source>Beheer je spaardoelen en bekijk je voortgang</source>
+        <translation>管理您的储蓄目标并追踪进度</translation>
+    </message>
+    <message>
+        <source>+ Nieuw spaardoel</source>
+        <translation>+ 新建储蓄目标</translation>
+    </message>
+    <message>
+        <source>Totaal gespaard</source>
+        <translation>总储蓄</translation>
+    </message>
+    <message>
+        <source>Actieve doelen</source>
+        <translation>进行中的目标</translation>
+    </message>
+    <message>
+        <source>Voltooide doelen</source>
+        <translation>已完成的目标</translation>
+    </message>
+    <message>
+        <source>Spaardoelen</source>
+        <translation>储蓄目标</translation>
+    </message>
+</context>
+<context>
+    <name>SavingsEmptyState</name>
+    <message>
+        <source>Nog geen spaardoelen</source>
+        <translation>暂无储蓄目标</translation>
+    </message>
+    <message>
+        <source>Maak je eerste spaardoel aan om te beginnen met sparen.</source>
+        <translation>创建您的第一个储蓄目标，开始存钱吧。</translation>
+    </message>
+    <message>
+        <source>+ Nieuw spaardoel</source>
+        <translation>+ 新建储蓄目标</translation>
+    </message>
+</context>
+<context>
+    <name>SavingsGoalCard</name>
+    <message>
+        <source>+ Toevoegen</source>
+        <translation>+ 存入</translation>
+    </message>
+    <message>
+        <source>Opnemen</source>
+        <translation>取出</translation>
+    </message>
+</context>
+<context>
+    <name>SavingsDialogFrame</name>
+    <message>
+        <source>Annuleren</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>SavingsGoalDialog</name>
+    <message>
+        <source>Nieuw spaardoel</source>
+        <translation>新建储蓄目标</translation>
+    </message>
+    <message>
+        <source>Naam</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>bv. Vakantie</source>
+        <translation>例如：度假</translation>
+    </message>
+    <message>
+        <source>Doelbedrag (€)</source>
+        <translation>目标金额（€）</translation>
+    </message>
+    <message>
+        <source>Streefdatum (optioneel, JJJJ-MM-DD)</source>
+        <translation>目标日期（可选，YYYY-MM-DD）</translation>
+    </message>
+    <message>
+        <source>Opslaan</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Opslaan…</source>
+        <translation>保存中…</translation>
+    </message>
+</context>
+<context>
+    <name>SavingsTransferDialog</name>
+    <message>
+        <source>Inleggen in {}</source>
+        <translation>存入 {}</translation>
+    </message>
+    <message>
+        <source>Opnemen van {}</source>
+        <translation>从 {} 取出</translation>
+    </message>
+    <message>
+        <source>Bedrag (€)</source>
+        <translation>金额（€）</translation>
+    </message>
+    <message>
+        <source>Inleggen</source>
+        <translation>存入</translation>
+    </message>
+    <message>
+        <source>Opnemen</source>
+        <translation>取出</translation>
+    </message>
+    <message>
+        <source>Bezig…</source>
+        <translation>处理中…</translation>
+    </message>
+</context>
 </TS>

@@ -1,13 +1,95 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import QtQuick.Layouts
 import Tellura
 import Tellura.App
 
-// The new savings goal dialog. For now only its backdrop.
-Item {
-    objectName: "SavingsGoalDialog"
+// The form that makes a new savings goal: name, target amount and an optional target date, typed straight
+// into the window's properties. It checks nothing itself: "Opslaan" hands over to the core, which answers
+// with a message, the saving state or by closing the dialog.
+SavingsDialogFrame {
+    id: root
 
-    DialogBackdrop {
-        anchors.fill: parent
-        onDismissed: MainWindow.savings_dialogs.savings_goal_dialog_open = false
+    readonly property var form: MainWindow.savings_dialogs
+
+    objectName: "SavingsGoalDialog"
+    card_width: 440
+    card_height: 416
+    busy: form.savings_goal_saving
+    message: form.savings_goal_message
+    primary_text: busy ? qsTr("Opslaan…") : qsTr("Opslaan")
+    onClose_requested: form.savings_goal_dialog_open = false
+    onSubmit_requested: MainWindow.save_savings_goal()
+
+    component FieldLabel: Text {
+        Layout.fillWidth: true
+        Layout.minimumHeight: implicitHeight
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font.pixelSize: 12
+        color: Theme.textSecondary
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
+    Text {
+        objectName: "heading"
+        Layout.fillWidth: true
+        Layout.minimumHeight: implicitHeight
+        text: qsTr("Nieuw spaardoel")
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        font.pixelSize: 20
+        font.weight: Font.ExtraBold
+        color: Theme.textPrimary
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
+    FieldLabel {
+        objectName: "nameLabel"
+        text: qsTr("Naam")
+    }
+
+    SavingsTextField {
+        objectName: "nameField"
+        Layout.fillWidth: true
+        Layout.minimumHeight: 42
+        busy: root.busy
+        text: root.form.goal_name
+        placeholder: qsTr("bv. Vakantie")
+        onEdited: value => root.form.goal_name = value
+    }
+
+    FieldLabel {
+        objectName: "targetLabel"
+        text: qsTr("Doelbedrag (€)")
+    }
+
+    SavingsTextField {
+        objectName: "targetField"
+        Layout.fillWidth: true
+        Layout.minimumHeight: 42
+        busy: root.busy
+        text: root.form.goal_target_text
+        placeholder: "1000"
+        onEdited: value => root.form.goal_target_text = value
+    }
+
+    FieldLabel {
+        objectName: "deadlineLabel"
+        text: qsTr("Streefdatum (optioneel, JJJJ-MM-DD)")
+    }
+
+    SavingsTextField {
+        objectName: "deadlineField"
+        Layout.fillWidth: true
+        Layout.minimumHeight: 42
+        busy: root.busy
+        text: root.form.goal_deadline
+        placeholder: "2026-12-31"
+        onEdited: value => root.form.goal_deadline = value
     }
 }

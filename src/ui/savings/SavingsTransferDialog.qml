@@ -1,13 +1,67 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import QtQuick.Layouts
 import Tellura
 import Tellura.App
 
-// The deposit and withdraw dialog of a savings goal. For now only its backdrop.
-Item {
-    objectName: "SavingsTransferDialog"
+// Deposits into or withdraws from one savings goal; `transfer_is_deposit` picks the heading and the button.
+// The core reads the amount, the goal and the direction when the primary button is pressed and answers with
+// a message, the busy state or by closing the dialog.
+SavingsDialogFrame {
+    id: root
 
-    DialogBackdrop {
-        anchors.fill: parent
-        onDismissed: MainWindow.savings_dialogs.savings_transfer_dialog_open = false
+    readonly property var form: MainWindow.savings_dialogs
+
+    // Replaces the "{}" with a function, so a "$" in the goal's name stays as it is.
+    function fill(pattern: string, value: string): string {
+        return pattern.replace("{}", () => value)
+    }
+
+    objectName: "SavingsTransferDialog"
+    card_width: 400
+    card_height: 270
+    busy: form.savings_transfer_busy
+    message: form.savings_transfer_message
+    primary_text: busy ? qsTr("Bezig…") : form.transfer_is_deposit ? qsTr("Inleggen") : qsTr("Opnemen")
+    onClose_requested: form.savings_transfer_dialog_open = false
+    onSubmit_requested: MainWindow.submit_savings_transfer()
+
+    Text {
+        objectName: "heading"
+        Layout.fillWidth: true
+        Layout.minimumHeight: implicitHeight
+        text: root.fill(root.form.transfer_is_deposit ? qsTr("Inleggen in {}") : qsTr("Opnemen van {}"),
+                        root.form.transfer_goal_name)
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        font.pixelSize: 18
+        font.weight: Font.ExtraBold
+        color: Theme.textPrimary
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
+    Text {
+        objectName: "amountLabel"
+        Layout.fillWidth: true
+        Layout.minimumHeight: implicitHeight
+        text: qsTr("Bedrag (€)")
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font.pixelSize: 12
+        color: Theme.textSecondary
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
+    SavingsTextField {
+        objectName: "amountField"
+        Layout.fillWidth: true
+        Layout.minimumHeight: 42
+        busy: root.busy
+        text: root.form.transfer_amount_text
+        placeholder: "50"
+        onEdited: value => root.form.transfer_amount_text = value
     }
 }
