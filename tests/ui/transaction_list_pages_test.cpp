@@ -232,3 +232,32 @@ TEST_F(TransactionListPagesTest, PaginationWritesThePageNumberAndSizeBeforeTheRe
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TransactionListPagesTest, PlaceholderTabsAndStatesFollowTheLanguageWhileLiteralsStayDutch)
+{
+    lists().set_transactions_loading(true);
+    lists().set_income_count_mode1(6);
+    lists().set_income_list_mode(1);
+    lists().set_income_show_pagination(true);
+    ASSERT_NE(show_page(QStringLiteral("IncomePage"), 900), nullptr);
+    select_language(1);
+    EXPECT_EQ(text_of(item("SearchPlaceholder")), "Search income...");
+    EXPECT_EQ(text_of(item("FilterTabLabel", item("recurringTab"))), "Recurring");
+    EXPECT_EQ(text_of(item("label", item("countCard"))), "Count");
+    EXPECT_EQ(text_of(item("loadingText")), "Loading...");
+    EXPECT_EQ(text_of(item("showLabel")), "Show");
+    EXPECT_EQ(text_of(item("label", item("newEntryButton"))), "+ Nieuwe inkomst");
+
+    lists().set_transactions_loading(false);
+    settle();
+    EXPECT_EQ(text_of(item("message", item("TransactionEmptyState"))), "Nog geen inkomsten");
+    EXPECT_EQ(text_of(item("actionButton", item("TransactionEmptyState"))), "+ Eerste inkomst toevoegen");
+    select_language(2);
+    EXPECT_EQ(text_of(item("SearchPlaceholder")), "Einnahmen suchen...");
+    EXPECT_EQ(text_of(item("FilterTabLabel", item("oneTimeTab"))), "Einmalig");
+    snapshot(QStringLiteral("income_empty_german"));
+}
+
+} // namespace

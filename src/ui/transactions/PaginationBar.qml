@@ -90,8 +90,18 @@ Item {
                 Layout.alignment: Qt.AlignVCenter
                 model: ["5", "10", "25", "Alles"]
                 currentIndex: bar.page_size_index
+                implicitHeight: 36
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontMessage
+                // A light frame in the page's style in place of the control's grey block.
+                background: Rectangle {
+                    implicitWidth: 96
+                    implicitHeight: 36
+                    radius: 10
+                    color: Theme.lightFill
+                    border.width: 1
+                    border.color: selector.hovered || selector.popup.visible ? Theme.accent : Theme.cardBorder
+                }
                 onActivated: index => {
                     bar.page_size_index_written(index);
                     bar.page_size_changed();
