@@ -5,6 +5,7 @@
 #include "window_fixture.hpp" // readable QString values in failures
 
 #include <QQmlProperty>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -258,6 +259,46 @@ TEST_F(TransactionListPagesTest, PlaceholderTabsAndStatesFollowTheLanguageWhileL
     EXPECT_EQ(text_of(item("SearchPlaceholder")), "Einnahmen suchen...");
     EXPECT_EQ(text_of(item("FilterTabLabel", item("oneTimeTab"))), "Einmalig");
     snapshot(QStringLiteral("income_empty_german"));
+}
+
+TEST_F(TransactionListPagesTest, OnlyTheTabOfTheListModeLooksSelected)
+{
+    lists().set_expense_count_mode2(4);
+    lists().set_expense_rows_mode2({entry(9, QStringLiteral("Oude lening"), QStringLiteral("€ 80,00"))});
+    ASSERT_NE(show_page(QStringLiteral("ExpensesPage"), 900), nullptr);
+    const QColor white_22 = QColor::fromRgb(255, 255, 255, 56);
+    const QColor white_50 = QColor::fromRgb(255, 255, 255, 128);
+    const QColor light = QColor(0xf8, 0xfa, 0xfc);
+    struct Case {
+        int mode;
+        bool recurring, one_time, archived;
+    };
+    // A mode outside 0..2 shows the archive list but marks no tab.
+    for (const Case c : {Case{0, true, false, false}, Case{1, false, true, false},
+                         Case{2, false, false, true}, Case{5, false, false, false}}) {
+        lists().set_expense_list_mode(c.mode);
+        settle();
+        QTest::qWait(200);
+        SCOPED_TRACE(c.mode);
+        for (const auto& [tab, selected, selected_badge] :
+             {std::tuple{"recurringTab", c.recurring, white_22},
+              std::tuple{"oneTimeTab", c.one_time, white_22},
+              std::tuple{"archivedTab", c.archived, white_50}}) {
+            const QColor badge = badge_of(tab)->property("color").value<QColor>();
+            EXPECT_EQ(badge, selected ? selected_badge : light) << tab;
+            EXPECT_EQ(
+                item("tabBody", item(tab))->property("border").value<QObject*>()->property("width").toReal(),
+                selected ? 0.0 : 1.0)
+                << tab;
+        }
+        EXPECT_EQ(item("selectedGradient", item("recurringTab"))->opacity(), c.recurring ? 1.0 : 0.0);
+        EXPECT_EQ(item("selectedGradient", item("oneTimeTab"))->opacity(), c.one_time ? 1.0 : 0.0);
+        EXPECT_EQ(badge_text("archivedTab"), "4");
+        EXPECT_EQ(rows().size(), c.mode >= 2 ? 1 : 0);
+        if (c.mode >= 2)
+            EXPECT_EQ(item("PayRestoreButton", rows()[0]), nullptr) << "archived rows offer no payment";
+    }
+    snapshot(QStringLiteral("expenses_mode_outside_range"));
 }
 
 } // namespace

@@ -241,7 +241,8 @@ Item {
             delegate: MonthList {
                 Layout.fillWidth: true
                 rows: page.visible_rows
-                archived_list: page.list_mode === 2
+                // Whatever mode selects the archived rows, they offer restore and no payment.
+                archived_list: page.list_mode !== 0 && page.list_mode !== 1
                 onEdit_entry: id => page.edit_entry(id)
                 onSet_entry_archived: (id, archived) => page.set_entry_archived(id, archived)
                 onSet_entry_paid: (date, id, paid) => page.set_entry_paid(date, id, paid)
