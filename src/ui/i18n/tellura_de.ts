@@ -657,4 +657,62 @@
         <translation>Wird verarbeitet…</translation>
     </message>
 </context>
+<context>
+    <name>TransactionListPage</name>
+    <message>
+        <source>Herhalend</source>
+        <translation>Wiederkehrend</translation>
+    </message>
+    <message>
+        <source>Eenmalig</source>
+        <translation>Einmalig</translation>
+    </message>
+    <message>
+        <source>Totaal</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Aantal</source>
+        <translation>Anzahl</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesPage</name>
+    <message>
+        <source>Zoek kosten...</source>
+        <translation>Ausgaben suchen...</translation>
+    </message>
+</context>
+<context>
+    <name>IncomePage</name>
+    <message>
+        <source>Zoek inkomsten...</source>
+        <translation>Einnahmen suchen...</translation>
+    </message>
+</context>
+<context>
+    <name>SearchLoadingState</name>
+    <message>
+        <source>Laden...</source>
+        <translation>Wird geladen...</translation>
+    </message>
+</context>
+<context>
+    <name>SearchNoResultsState</name>
+    <message>
+        <source>Geen resultaten gevonden</source>
+        <translation>Keine Ergebnisse gefunden</translation>
+    </message>
+    <message>
+        <source>Probeer een andere zoekterm</source>
+        <translation>Versuche einen anderen Suchbegriff</translation>
+    </message>
+</context>
+<context>
+    <name>PaginationBar</name>
+    <message>
+        <source>Toon</source>
+        <translation>Anzeigen</translation>
+    </message>
+</context>
 </TS>

@@ -657,4 +657,62 @@
         <translation>Working…</translation>
     </message>
 </context>
+<context>
+    <name>TransactionListPage</name>
+    <message>
+        <source>Herhalend</source>
+        <translation>Recurring</translation>
+    </message>
+    <message>
+        <source>Eenmalig</source>
+        <translation>One-time</translation>
+    </message>
+    <message>
+        <source>Totaal</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Aantal</source>
+        <translation>Count</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesPage</name>
+    <message>
+        <source>Zoek kosten...</source>
+        <translation>Search expenses...</translation>
+    </message>
+</context>
+<context>
+    <name>IncomePage</name>
+    <message>
+        <source>Zoek inkomsten...</source>
+        <translation>Search income...</translation>
+    </message>
+</context>
+<context>
+    <name>SearchLoadingState</name>
+    <message>
+        <source>Laden...</source>
+        <translation>Loading...</translation>
+    </message>
+</context>
+<context>
+    <name>SearchNoResultsState</name>
+    <message>
+        <source>Geen resultaten gevonden</source>
+        <translation>No results found</translation>
+    </message>
+    <message>
+        <source>Probeer een andere zoekterm</source>
+        <translation>Try a different search term</translation>
+    </message>
+</context>
+<context>
+    <name>PaginationBar</name>
+    <message>
+        <source>Toon</source>
+        <translation>Show</translation>
+    </message>
+</context>
 </TS>

@@ -657,4 +657,62 @@
         <translation>En cours…</translation>
     </message>
 </context>
+<context>
+    <name>TransactionListPage</name>
+    <message>
+        <source>Herhalend</source>
+        <translation>Récurrent</translation>
+    </message>
+    <message>
+        <source>Eenmalig</source>
+        <translation>Ponctuel</translation>
+    </message>
+    <message>
+        <source>Totaal</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Aantal</source>
+        <translation>Nombre</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesPage</name>
+    <message>
+        <source>Zoek kosten...</source>
+        <translation>Rechercher des dépenses...</translation>
+    </message>
+</context>
+<context>
+    <name>IncomePage</name>
+    <message>
+        <source>Zoek inkomsten...</source>
+        <translation>Rechercher des revenus...</translation>
+    </message>
+</context>
+<context>
+    <name>SearchLoadingState</name>
+    <message>
+        <source>Laden...</source>
+        <translation>Chargement...</translation>
+    </message>
+</context>
+<context>
+    <name>SearchNoResultsState</name>
+    <message>
+        <source>Geen resultaten gevonden</source>
+        <translation>Aucun résultat trouvé</translation>
+    </message>
+    <message>
+        <source>Probeer een andere zoekterm</source>
+        <translation>Essayez un autre terme de recherche</translation>
+    </message>
+</context>
+<context>
+    <name>PaginationBar</name>
+    <message>
+        <source>Toon</source>
+        <translation>Afficher</translation>
+    </message>
+</context>
 </TS>

@@ -657,4 +657,62 @@
         <translation>处理中…</translation>
     </message>
 </context>
+<context>
+    <name>TransactionListPage</name>
+    <message>
+        <source>Herhalend</source>
+        <translation>周期性</translation>
+    </message>
+    <message>
+        <source>Eenmalig</source>
+        <translation>一次性</translation>
+    </message>
+    <message>
+        <source>Totaal</source>
+        <translation>合计</translation>
+    </message>
+    <message>
+        <source>Aantal</source>
+        <translation>数量</translation>
+    </message>
+</context>
+<context>
+    <name>ExpensesPage</name>
+    <message>
+        <source>Zoek kosten...</source>
+        <translation>搜索支出...</translation>
+    </message>
+</context>
+<context>
+    <name>IncomePage</name>
+    <message>
+        <source>Zoek inkomsten...</source>
+        <translation>搜索收入...</translation>
+    </message>
+</context>
+<context>
+    <name>SearchLoadingState</name>
+    <message>
+        <source>Laden...</source>
+        <translation>加载中...</translation>
+    </message>
+</context>
+<context>
+    <name>SearchNoResultsState</name>
+    <message>
+        <source>Geen resultaten gevonden</source>
+        <translation>未找到结果</translation>
+    </message>
+    <message>
+        <source>Probeer een andere zoekterm</source>
+        <translation>尝试其他搜索词</translation>
+    </message>
+</context>
+<context>
+    <name>PaginationBar</name>
+    <message>
+        <source>Toon</source>
+        <translation>显示</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,281 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Tellura
+
+// The body that the costs and income pages share: three list-mode tabs and the new-entry button, the search
+// box, the "Totaal" and "Aantal" cards, then the rows of the selected list or the state card in their place,
+// and the pagination bar while the core asks for it. The page keeps no data: the set-up binds the inputs to
+// one family of window properties and answers the callbacks.
+Item {
+    id: page
+    objectName: "TransactionListPage"
+
+    property var rows_mode0: null
+    property var rows_mode1: null
+    property var rows_mode2: null
+    property int count_mode0: 0
+    property int count_mode1: 0
+    property int count_mode2: 0
+    property string total_mode0_text: ""
+    property string total_mode1_text: ""
+    property string total_mode2_text: ""
+    property int list_mode: 0
+    property int page_count: 1
+    // Shared with the window through the set-up's two-way bindings; the pagination bar writes both.
+    property int page_number: 1
+    property int page_size_index: 1
+    property bool show_pagination: false
+    property bool has_search_text: false
+    property bool loading: false
+    property bool is_income_page: false
+    property string new_entry_text: ""
+    property string search_placeholder_text: ""
+    readonly property real content_width: width
+    readonly property real content_height: height
+
+    signal add_entry()
+    signal select_list_mode(int mode)
+    signal search_changed(string text)
+    signal refresh_list()
+    signal set_entry_archived(double transaction_id, bool archived)
+    signal edit_entry(double transaction_id)
+    signal set_entry_paid(string occurrence_date, double transaction_id, bool paid)
+
+    readonly property var visible_rows: list_mode === 0 ? rows_mode0 : list_mode === 1 ? rows_mode1 : rows_mode2
+    readonly property int visible_count: list_mode === 0 ? count_mode0 : list_mode === 1 ? count_mode1 : count_mode2
+    readonly property string visible_total_text: list_mode === 0 ? total_mode0_text
+                                                                 : list_mode === 1 ? total_mode1_text
+                                                                                   : total_mode2_text
+    readonly property int _visible_row_count: visible_rows ? visible_rows.count : 0
+
+    readonly property string recurring_tab_label: qsTr("Herhalend")
+    readonly property string one_time_tab_label: qsTr("Eenmalig")
+    readonly property int recurring_tab_count: count_mode0
+    readonly property int one_time_tab_count: count_mode1
+    readonly property int archived_tab_count: count_mode2 >= 1 ? count_mode2 : -1
+    readonly property color recurring_tab_color: list_mode === 0 ? Theme.white
+                                                                 : recurringTab.hovered ? Theme.accent : Theme.textSecondary
+    readonly property color one_time_tab_color: list_mode === 1 ? Theme.white
+                                                                : oneTimeTab.hovered ? Theme.accent : Theme.textSecondary
+    readonly property color archived_tab_color: list_mode === 2 || archivedTab.hovered ? Theme.textPrimary
+                                                                                       : Theme.textSecondary
+
+    // The search box reports its whole text after every edit, and the clear button reports the empty text.
+    function search_edited(text: string) {
+        page.search_changed(text);
+    }
+
+    implicitWidth: column.implicitWidth
+    implicitHeight: column.implicitHeight
+
+    ColumnLayout {
+        id: column
+        width: page.width
+        spacing: 18
+
+        RowLayout {
+            objectName: "toolbarRow"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 46
+            spacing: 8
+
+            FilterTab {
+                id: recurringTab
+                objectName: "recurringTab"
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                selected: page.list_mode === 0
+                icon_name: "arrow-repeat"
+                label_text: page.recurring_tab_label
+                count: page.recurring_tab_count
+                content_color: page.recurring_tab_color
+                onClicked: page.select_list_mode(0)
+            }
+            FilterTab {
+                id: oneTimeTab
+                objectName: "oneTimeTab"
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                selected: page.list_mode === 1
+                icon_name: "receipt"
+                label_text: page.one_time_tab_label
+                count: page.one_time_tab_count
+                content_color: page.one_time_tab_color
+                onClicked: page.select_list_mode(1)
+            }
+            FilterTab {
+                id: archivedTab
+                objectName: "archivedTab"
+                Layout.preferredWidth: implicitWidth
+                Layout.alignment: Qt.AlignTop
+                archive_style: true
+                selected: page.list_mode === 2
+                icon_name: "archive"
+                label_text: ""
+                count: page.archived_tab_count
+                content_color: page.archived_tab_color
+                onClicked: page.select_list_mode(2)
+            }
+            PrimaryButton {
+                objectName: "newEntryButton"
+                Layout.preferredWidth: 180
+                Layout.minimumWidth: 180
+                Layout.maximumWidth: 180
+                Layout.preferredHeight: 46
+                Layout.alignment: Qt.AlignTop
+                text: page.new_entry_text
+                onClicked: page.add_entry()
+            }
+        }
+
+        Rectangle {
+            objectName: "searchBox"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 44
+            radius: 12
+            color: Theme.lightFill
+            border.width: 1
+            border.color: searchInput.activeFocus ? Theme.accent : Theme.cardBorder
+
+            Behavior on border.color {
+                ColorAnimation { duration: 200; easing.type: Easing.Linear }
+            }
+
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 12
+                anchors.rightMargin: 6
+                spacing: 8
+
+                TintedIcon {
+                    objectName: "searchIcon"
+                    Layout.preferredWidth: 15
+                    Layout.preferredHeight: 15
+                    source: Theme.icon("search")
+                    color: Theme.textSecondary
+                    Accessible.role: Accessible.Graphic
+                    Accessible.name: ""
+                }
+
+                Item {
+                    objectName: "searchField"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 44
+
+                    Repeater {
+                        model: searchInput.text === "" ? 1 : 0
+                        delegate: SearchPlaceholder {
+                            width: parent ? parent.width : 0
+                            text: page.search_placeholder_text
+                        }
+                    }
+
+                    TextInput {
+                        id: searchInput
+                        objectName: "searchInput"
+                        anchors.fill: parent
+                        verticalAlignment: TextInput.AlignVCenter
+                        clip: true
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontBody
+                        color: Theme.textPrimary
+                        selectByMouse: true
+                        selectionColor: Theme.accent
+                        selectedTextColor: Theme.white
+                        cursorDelegate: Rectangle {
+                            width: 1
+                            color: Theme.textPrimary
+                            visible: searchInput.cursorVisible
+                        }
+                        Accessible.role: Accessible.EditableText
+                        Accessible.name: text
+                        onTextEdited: page.search_edited(text)
+                    }
+                }
+
+                Repeater {
+                    model: searchInput.text !== "" ? 1 : 0
+                    delegate: SearchClearButton {
+                        Layout.preferredWidth: 30
+                        Layout.preferredHeight: 30
+                        onClicked: {
+                            searchInput.text = "";
+                            page.search_edited("");
+                        }
+                    }
+                }
+            }
+        }
+
+        RowLayout {
+            objectName: "summaryRow"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 66
+            spacing: 12
+
+            ListSummaryCard {
+                objectName: "totalCard"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.preferredHeight: 66
+                label_text: qsTr("Totaal")
+                value_text: page.visible_total_text
+                accent_color: page.is_income_page ? Theme.income : Theme.expense
+            }
+            ListSummaryCard {
+                objectName: "countCard"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.preferredHeight: 66
+                label_text: qsTr("Aantal")
+                value_text: String(page.visible_count)
+                accent_color: Theme.accent
+            }
+        }
+
+        Repeater {
+            objectName: "monthListSlot"
+            model: page._visible_row_count > 0 ? 1 : 0
+            delegate: MonthList {
+                Layout.fillWidth: true
+                rows: page.visible_rows
+                // Whatever mode selects the archived rows, they offer restore and no payment.
+                archived_list: page.list_mode !== 0 && page.list_mode !== 1
+                onEdit_entry: id => page.edit_entry(id)
+                onSet_entry_archived: (id, archived) => page.set_entry_archived(id, archived)
+                onSet_entry_paid: (date, id, paid) => page.set_entry_paid(date, id, paid)
+            }
+        }
+
+        Repeater {
+            objectName: "listCardSlot"
+            model: page._visible_row_count > 0 ? 0 : 1
+            delegate: ListCard {
+                Layout.fillWidth: true
+                loading: page.loading
+                has_search_text: page.has_search_text
+                is_income_page: page.is_income_page
+                list_mode: page.list_mode
+                onAdd_entry: page.add_entry()
+            }
+        }
+
+        Repeater {
+            objectName: "paginationSlot"
+            model: page.show_pagination ? 1 : 0
+            delegate: PaginationBar {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 56
+                page_number: page.page_number
+                page_size_index: page.page_size_index
+                page_count: page.page_count
+                // The bar's writes land in the page (and through it in the window) before it asks to rebuild.
+                onPage_number_written: number => page.page_number = number
+                onPage_size_index_written: index => page.page_size_index = index
+                onRefresh_list: page.refresh_list()
+            }
+        }
+    }
+}

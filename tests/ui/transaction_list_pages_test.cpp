@@ -1,0 +1,304 @@
+// The costs and income pages with the values the core writes: tabs and their badges, the rows card or the
+// state card in its three states, search, pagination and the summary cards, each user action reaching the
+// window callbacks with the page's own arguments; pictures are kept when TELLURA_SNAPSHOT_DIR is set.
+#include "hosted_page_scene.hpp"
+#include "window_fixture.hpp" // readable QString values in failures
+
+#include <QQmlProperty>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+using tellura::app::TransactionRowData;
+
+namespace {
+
+TransactionRowData entry(qint64 id, const QString& description, const QString& amount, bool income = false,
+                         bool one_time = false)
+{
+    TransactionRowData row;
+    row.id = id;
+    row.description = description;
+    row.amount_text = amount;
+    row.date = QStringLiteral("2026-12-%1").arg(id % 28 + 1, 2, 10, QLatin1Char('0'));
+    row.date_text = QStringLiteral("%1 dec 2026").arg(id % 28 + 1);
+    row.recurrence_text = one_time ? QString() : QStringLiteral("Maandelijks");
+    row.recurrence_index = one_time ? 0 : 4;
+    row.color = QColor(0x63, 0x66, 0xf1);
+    row.palette_color = QColor(0x63, 0x66, 0xf1);
+    row.badge_text = id == 2 ? QStringLiteral("Vast") : QString();
+    row.is_income = income;
+    row.is_one_time = one_time;
+    return row;
+}
+
+QString text_of(const QQuickItem* it)
+{
+    return it ? it->property("text").toString() : QStringLiteral("<missing>");
+}
+
+class TransactionListPagesTest : public HostedPageScene {
+protected:
+    TransactionListPagesTest()
+    {
+        main_window.on_refresh_transaction_list(
+            [this](bool income) { calls.push_back(refresh_call(income)); });
+        main_window.on_open_new_entry_form([this](const QString& kind) { calls.push_back("new " + kind); });
+        main_window.on_edit_transaction(
+            [this](qint64 id) { calls.push_back("edit " + QString::number(id)); });
+        main_window.on_set_transaction_archived([this](qint64 id, bool archived) {
+            calls.push_back(QStringLiteral("archive %1 %2").arg(id).arg(archived));
+        });
+        main_window.on_set_occurrence_paid([this](const QString& date, qint64 id, bool paid) {
+            calls.push_back(QStringLiteral("paid %1 %2 %3").arg(date).arg(id).arg(paid));
+        });
+    }
+
+    // Each refresh records the state the core would rebuild from at that moment.
+    QString refresh_call(bool income) const
+    {
+        const auto& t = *main_window.transactions();
+        return income ? QStringLiteral("refresh income mode %1 page %2 size %3 search '%4'")
+                            .arg(t.income_list_mode())
+                            .arg(t.income_page_number())
+                            .arg(t.income_page_size_index())
+                            .arg(t.income_search_text())
+                      : QStringLiteral("refresh expense mode %1 page %2 size %3 search '%4'")
+                            .arg(t.expense_list_mode())
+                            .arg(t.expense_page_number())
+                            .arg(t.expense_page_size_index())
+                            .arg(t.expense_search_text());
+    }
+
+    tellura::app::TransactionListsState& lists() { return *main_window.transactions(); }
+    QList<QQuickItem*> rows() const { return items_named(page, QStringLiteral("TransactionRow")); }
+    QQuickItem* badge_of(const char* tab) const { return item("FilterTabCountBadge", item(tab)); }
+    QString badge_text(const char* tab) const { return text_of(item("countText", badge_of(tab))); }
+    void click_center(const QQuickItem* it) { click(it, it->width() / 2, it->height() / 2); }
+
+    std::vector<QString> take_calls() { return std::exchange(calls, {}); }
+
+    std::vector<QString> calls;
+};
+
+TEST_F(TransactionListPagesTest, EmptyListsShowTheStateCardForLoadingSearchAndEachKind)
+{
+    ASSERT_NE(show_page(QStringLiteral("ExpensesPage"), 900), nullptr);
+    EXPECT_EQ(badge_text("recurringTab"), "0");
+    EXPECT_EQ(badge_text("oneTimeTab"), "0");
+    EXPECT_EQ(badge_of("archivedTab"), nullptr) << "no archived entries: icon alone";
+    EXPECT_NEAR(item("archivedTab")->width(), 43, 0.5);
+    EXPECT_EQ(item("MonthList"), nullptr);
+    EXPECT_EQ(item("PaginationBar"), nullptr);
+    ASSERT_NE(item("ListCard"), nullptr);
+    ASSERT_NE(item("TransactionEmptyState"), nullptr);
+    EXPECT_EQ(text_of(item("message", item("TransactionEmptyState"))), "Nog geen kosten");
+    EXPECT_EQ(text_of(item("value", item("totalCard"))), "—");
+    EXPECT_EQ(text_of(item("value", item("countCard"))), "0");
+    snapshot(QStringLiteral("expenses_empty"));
+
+    click_center(item("actionButton", item("TransactionEmptyState")));
+    EXPECT_EQ(take_calls(), std::vector<QString>{"new expense"});
+
+    lists().set_expense_list_mode(2);
+    settle();
+    EXPECT_EQ(text_of(item("message", item("TransactionEmptyState"))), "Geen gearchiveerde kosten");
+    EXPECT_EQ(text_of(item("archiveTextBefore")), "Archiveer kosten via het");
+    EXPECT_EQ(item("EmptyStateActionButton"), nullptr);
+
+    lists().set_expense_search_text(QStringLiteral(" "));
+    settle();
+    EXPECT_EQ(item("TransactionEmptyState"), nullptr);
+    ASSERT_NE(item("SearchNoResultsState"), nullptr) << "blanks count as a search text";
+    EXPECT_EQ(text_of(item("message", item("SearchNoResultsState"))), "Geen resultaten gevonden");
+
+    lists().set_transactions_loading(true);
+    settle();
+    EXPECT_EQ(item("SearchNoResultsState"), nullptr) << "loading wins over the search";
+    EXPECT_EQ(text_of(item("loadingText")), "Laden...");
+
+    lists().set_transactions_loading(false);
+    lists().set_expense_search_text(QString());
+    lists().set_expense_list_mode(0);
+    lists().set_expense_rows({entry(7, QStringLiteral("Huur"), QStringLiteral("€ 950,00"))});
+    settle();
+    EXPECT_EQ(item("ListCard"), nullptr);
+    ASSERT_NE(item("MonthList"), nullptr);
+}
+
+TEST_F(TransactionListPagesTest, RowsTabsAndSearchReachTheWindowInOrder)
+{
+    lists().set_expense_rows({entry(1, QStringLiteral("Huur"), QStringLiteral("€ 950,00")),
+                              entry(2, QStringLiteral("Energie"), QStringLiteral("€ 120,50")),
+                              entry(3, QStringLiteral("Internet"), QStringLiteral("€ 45,00"))});
+    lists().set_expense_count_mode0(3);
+    lists().set_expense_count_mode1(12);
+    lists().set_expense_count_mode2(1);
+    lists().set_expense_total_mode0_text(QStringLiteral("€ 1.115,50"));
+    lists().set_expense_total_mode1_text(QStringLiteral("€ 310,00"));
+    lists().set_expense_page_number(3);
+    ASSERT_NE(show_page(QStringLiteral("ExpensesPage"), 900), nullptr);
+
+    ASSERT_EQ(rows().size(), 3);
+    EXPECT_NEAR(item("MonthList")->height(), 3 * 60 + 16, 0.5);
+    EXPECT_EQ(badge_text("archivedTab"), "1");
+    EXPECT_EQ(text_of(item("value", item("totalCard"))), "€ 1.115,50");
+    EXPECT_EQ(text_of(item("value", item("countCard"))), "3");
+    EXPECT_EQ(item("ListCard"), nullptr);
+    snapshot(QStringLiteral("expenses_rows"));
+
+    click(rows()[1], 200, 30);
+    click_center(item("PayRestoreButton", rows()[0]));
+    click_center(item("ArchiveRestoreButton", rows()[2]));
+    EXPECT_EQ(take_calls(), (std::vector<QString>{"edit 2", "paid 2026-12-02 1 1", "archive 3 1"}));
+
+    click_center(item("oneTimeTab"));
+    EXPECT_EQ(take_calls(), std::vector<QString>{"refresh expense mode 1 page 1 size 1 search ''"});
+    EXPECT_EQ(text_of(item("value", item("totalCard"))), "€ 310,00");
+    EXPECT_NE(item("ListCard"), nullptr) << "mode 1 has no rows yet";
+    click_center(item("oneTimeTab"));
+    EXPECT_EQ(take_calls().size(), 1u) << "the selected tab still asks again";
+
+    ASSERT_NE(item("SearchPlaceholder"), nullptr);
+    EXPECT_EQ(item("SearchClearButton"), nullptr);
+    click_center(item("searchInput"));
+    type_text(QStringLiteral("hu"));
+    EXPECT_EQ(item("SearchPlaceholder"), nullptr);
+    ASSERT_NE(item("SearchClearButton"), nullptr);
+    click_center(item("SearchClearButton"));
+    EXPECT_EQ(take_calls(), (std::vector<QString>{"refresh expense mode 1 page 1 size 1 search 'h'",
+                                                  "refresh expense mode 1 page 1 size 1 search 'hu'",
+                                                  "refresh expense mode 1 page 1 size 1 search ''"}));
+    EXPECT_NE(item("SearchPlaceholder"), nullptr);
+    EXPECT_EQ(text_of(item("searchInput")), "");
+    EXPECT_EQ(lists().income_search_text(), "") << "the income family is untouched";
+
+    click_center(item("newEntryButton"));
+    EXPECT_EQ(take_calls(), std::vector<QString>{"new expense"});
+}
+
+TEST_F(TransactionListPagesTest, PaginationWritesThePageNumberAndSizeBeforeTheRefresh)
+{
+    QList<TransactionRowData> page_rows;
+    for (int i = 1; i <= 10; ++i)
+        page_rows.append(
+            entry(i, QStringLiteral("Aankoop %1").arg(i), QStringLiteral("€ 10,00"), true, true));
+    lists().set_income_rows_mode1(page_rows);
+    lists().set_income_list_mode(1);
+    lists().set_income_count_mode1(12);
+    lists().set_income_page_count(2);
+    lists().set_income_show_pagination(true);
+    ASSERT_NE(show_page(QStringLiteral("IncomePage"), 900, 1100), nullptr);
+
+    ASSERT_NE(item("PaginationBar"), nullptr);
+    EXPECT_EQ(text_of(item("pageText")), "1 / 2");
+    EXPECT_EQ(item("showLabel")->property("text").toString(), "Toon");
+    EXPECT_EQ(item("pageSizeSelector")->property("currentIndex").toInt(), 1);
+    EXPECT_NEAR(item("pageSizeSelector")->width(), 96, 0.5);
+    EXPECT_NEAR(item("PaginationBar")->height(), 56, 0.5);
+    EXPECT_DOUBLE_EQ(item("previousButton")->opacity(), 0.3);
+    snapshot(QStringLiteral("income_paged"));
+
+    click_center(item("arrowBody", item("previousButton")));
+    EXPECT_TRUE(take_calls().empty()) << "a click on the first page's previous button does nothing";
+    click_center(item("arrowBody", item("nextButton")));
+    EXPECT_EQ(take_calls(), std::vector<QString>{"refresh income mode 1 page 2 size 1 search ''"});
+    EXPECT_EQ(text_of(item("pageText")), "2 / 2");
+    EXPECT_DOUBLE_EQ(item("nextButton")->opacity(), 0.3);
+
+    // A core write of the page number still reaches the page after the bar wrote it.
+    lists().set_income_page_number(1);
+    settle();
+    EXPECT_EQ(text_of(item("pageText")), "1 / 2");
+
+    // Choosing "25" (and again "25") through the selector's own popup.
+    QQuickItem* selector = item("pageSizeSelector");
+    for (int round = 0; round < 2; ++round) {
+        lists().set_income_page_number(2);
+        settle();
+        QMetaObject::invokeMethod(selector, "activated", Q_ARG(int, 2));
+        settle();
+        EXPECT_EQ(take_calls(), std::vector<QString>{"refresh income mode 1 page 1 size 2 search ''"});
+    }
+
+    lists().set_income_page_count(1);
+    settle();
+    EXPECT_EQ(item("PageNavigator"), nullptr);
+    EXPECT_NE(item("PaginationBar"), nullptr);
+
+    click_center(item("newEntryButton"));
+    EXPECT_EQ(take_calls(), std::vector<QString>{"new income"});
+    const QColor total = item("label", item("totalCard"))->property("color").value<QColor>();
+    EXPECT_EQ(total, QColor(0x10, 0xb9, 0x81));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TransactionListPagesTest, PlaceholderTabsAndStatesFollowTheLanguageWhileLiteralsStayDutch)
+{
+    lists().set_transactions_loading(true);
+    lists().set_income_count_mode1(6);
+    lists().set_income_list_mode(1);
+    lists().set_income_show_pagination(true);
+    ASSERT_NE(show_page(QStringLiteral("IncomePage"), 900), nullptr);
+    select_language(1);
+    EXPECT_EQ(text_of(item("SearchPlaceholder")), "Search income...");
+    EXPECT_EQ(text_of(item("FilterTabLabel", item("recurringTab"))), "Recurring");
+    EXPECT_EQ(text_of(item("label", item("countCard"))), "Count");
+    EXPECT_EQ(text_of(item("loadingText")), "Loading...");
+    EXPECT_EQ(text_of(item("showLabel")), "Show");
+    EXPECT_EQ(text_of(item("label", item("newEntryButton"))), "+ Nieuwe inkomst");
+
+    lists().set_transactions_loading(false);
+    settle();
+    EXPECT_EQ(text_of(item("message", item("TransactionEmptyState"))), "Nog geen inkomsten");
+    EXPECT_EQ(text_of(item("actionButton", item("TransactionEmptyState"))), "+ Eerste inkomst toevoegen");
+    select_language(2);
+    EXPECT_EQ(text_of(item("SearchPlaceholder")), "Einnahmen suchen...");
+    EXPECT_EQ(text_of(item("FilterTabLabel", item("oneTimeTab"))), "Einmalig");
+    snapshot(QStringLiteral("income_empty_german"));
+}
+
+TEST_F(TransactionListPagesTest, OnlyTheTabOfTheListModeLooksSelected)
+{
+    lists().set_expense_count_mode2(4);
+    lists().set_expense_rows_mode2({entry(9, QStringLiteral("Oude lening"), QStringLiteral("€ 80,00"))});
+    ASSERT_NE(show_page(QStringLiteral("ExpensesPage"), 900), nullptr);
+    const QColor white_22 = QColor::fromRgb(255, 255, 255, 56);
+    const QColor white_50 = QColor::fromRgb(255, 255, 255, 128);
+    const QColor light = QColor(0xf8, 0xfa, 0xfc);
+    struct Case {
+        int mode;
+        bool recurring, one_time, archived;
+    };
+    // A mode outside 0..2 shows the archive list but marks no tab.
+    for (const Case c : {Case{0, true, false, false}, Case{1, false, true, false},
+                         Case{2, false, false, true}, Case{5, false, false, false}}) {
+        lists().set_expense_list_mode(c.mode);
+        settle();
+        QTest::qWait(200);
+        SCOPED_TRACE(c.mode);
+        for (const auto& [tab, selected, selected_badge] :
+             {std::tuple{"recurringTab", c.recurring, white_22},
+              std::tuple{"oneTimeTab", c.one_time, white_22},
+              std::tuple{"archivedTab", c.archived, white_50}}) {
+            const QColor badge = badge_of(tab)->property("color").value<QColor>();
+            EXPECT_EQ(badge, selected ? selected_badge : light) << tab;
+            EXPECT_EQ(
+                item("tabBody", item(tab))->property("border").value<QObject*>()->property("width").toReal(),
+                selected ? 0.0 : 1.0)
+                << tab;
+        }
+        EXPECT_EQ(item("selectedGradient", item("recurringTab"))->opacity(), c.recurring ? 1.0 : 0.0);
+        EXPECT_EQ(item("selectedGradient", item("oneTimeTab"))->opacity(), c.one_time ? 1.0 : 0.0);
+        EXPECT_EQ(badge_text("archivedTab"), "4");
+        EXPECT_EQ(rows().size(), c.mode >= 2 ? 1 : 0);
+        if (c.mode >= 2)
+            EXPECT_EQ(item("PayRestoreButton", rows()[0]), nullptr) << "archived rows offer no payment";
+    }
+    snapshot(QStringLiteral("expenses_mode_outside_range"));
+}
+
+} // namespace
