@@ -18,6 +18,9 @@ Item {
     property string primary_text: ""
     // The dialog's own cells (heading, labels, fields); the frame adds the message and the button row.
     default property alias cells: cellColumn.data
+    // Further secondary buttons that follow "Annuleren" in the button row, 10 apart (the entry dialog's
+    // delete button); the primary button keeps the row's right end.
+    property alias footer_extra: footerExtra.data
 
     signal close_requested()
     signal submit_requested()
@@ -145,6 +148,13 @@ Item {
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                     }
+                }
+
+                Row {
+                    id: footerExtra
+                    objectName: "footerExtra"
+                    x: cancelButton.width + 10
+                    spacing: 10
                 }
 
                 PrimaryButton {

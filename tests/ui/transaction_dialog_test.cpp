@@ -1,0 +1,167 @@
+// The entry dialog with a real MainWindow: the texts it takes from the entry's kind and id, every field
+// writing its window property, the buttons raising their callbacks, and the busy state that stops them.
+// Set TELLURA_SNAPSHOT_DIR to keep the rendered pictures.
+#include "hosted_page_scene.hpp"
+
+#include <QTest>
+
+namespace {
+
+QString text_of(const QQuickItem* it)
+{
+    return it ? it->property("text").toString() : QStringLiteral("<none>");
+}
+
+class TransactionDialogTest : public HostedPageScene {
+protected:
+    tellura::app::EntryDialogState& form() { return *main_window.entry(); }
+
+    QQuickItem* show_dialog()
+    {
+        form().set_transaction_dialog_open(true);
+        QQuickItem* dialog = show_page(QStringLiteral("TransactionDialog"), 852, 748);
+        if (dialog) {
+            dialog->setPosition(QPointF(0, 0));
+            dialog->setSize(QSizeF(900, 748));
+            settle();
+        }
+        return dialog;
+    }
+    void click_centre(const QQuickItem* it) { click(it, it->width() / 2, it->height() / 2); }
+    QString caption() { return text_of(item("label", item("primaryButton"))); }
+
+    int saves = 0;
+    int deletes = 0;
+    void SetUp() override
+    {
+        HostedPageScene::SetUp();
+        main_window.on_save_transaction([this] { ++saves; });
+        main_window.on_delete_transaction([this] { ++deletes; });
+    }
+};
+
+TEST_F(TransactionDialogTest, TitleCaptionAndDeleteButtonFollowKindAndId)
+{
+    struct Case {
+        qint64 id;
+        const char* kind;
+        const char* title;
+        const char* caption;
+        const char* placeholder;
+    };
+    const Case cases[] = {
+        {0, "expense", "Kost toevoegen", "Toevoegen", "Bijv. Huur, Boodschappen"},
+        {0, "income", "Inkomst toevoegen", "Toevoegen", "Bijv. Salaris, Freelance"},
+        {-3, "Income", "Kost toevoegen", "Toevoegen", "Bijv. Huur, Boodschappen"},
+        {42, "income", "Inkomst bewerken", "Opslaan", "Bijv. Salaris, Freelance"},
+        {42, "expense", "Kost bewerken", "Opslaan", "Bijv. Huur, Boodschappen"},
+    };
+    ASSERT_TRUE(show_dialog());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        form().set_entry_id(c.id);
+        form().set_entry_kind(QString::fromUtf8(c.kind));
+        settle();
+        EXPECT_EQ(text_of(item("heading")), QString::fromUtf8(c.title));
+        EXPECT_EQ(caption(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(text_of(item("placeholder", item("descriptionField"))), QString::fromUtf8(c.placeholder));
+        EXPECT_EQ(item("TransactionDialogDeleteButton") != nullptr, c.id > 0);
+    }
+}
+
+TEST_F(TransactionDialogTest, FieldsWriteTheWindowAndButtonsRaiseTheirCallbacks)
+{
+    form().set_entry_id(17);
+    form().set_entry_date(QStringLiteral("2026-03-14"));
+    form().set_category_options(
+        {QStringLiteral("Geen categorie"), QStringLiteral("Wonen"), QStringLiteral("Boodschappen")});
+    ASSERT_TRUE(show_dialog());
+
+    QQuickItem* card = item("card");
+    EXPECT_EQ(card->size(), QSizeF(460, 560));
+    EXPECT_EQ(card->position(), QPointF((900 - 460) / 2, (748 - 560) / 2));
+    // Description and amount start empty with their hints; the date has its value.
+    EXPECT_NE(item("placeholder", item("descriptionField")), nullptr);
+    EXPECT_NE(item("placeholder", item("amountField")), nullptr);
+    EXPECT_EQ(item("placeholder", item("dateField")), nullptr);
+    EXPECT_EQ(item("categorySelector")->property("currentText").toString(), QStringLiteral("Geen categorie"));
+    EXPECT_EQ(item("recurrenceSelector")->property("currentText").toString(), QStringLiteral("Eenmalig"));
+    EXPECT_EQ(item("recurrenceSelector")->property("count").toInt(), 8);
+
+    click_centre(item("descriptionField"));
+    type_text(QStringLiteral("Huur"));
+    EXPECT_EQ(form().entry_description(), QStringLiteral("Huur"));
+    click_centre(item("amountField"));
+    type_text(QStringLiteral("850,00"));
+    EXPECT_EQ(form().entry_amount_text(), QStringLiteral("850,00"));
+    click_centre(item("dateField"));
+    QTest::keyClick(window.get(), Qt::Key_End);
+    QTest::keyClick(window.get(), Qt::Key_Backspace);
+    type_text(QStringLiteral("5"));
+    EXPECT_EQ(form().entry_date(), QStringLiteral("2026-03-15"));
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    EXPECT_EQ(saves, 0);
+
+    // Picking a choice writes the index; a choice written by the core shows at once.
+    QMetaObject::invokeMethod(item("categorySelector"), "activated", Q_ARG(int, 2));
+    settle();
+    EXPECT_EQ(item("categorySelector")->property("currentText").toString(), QStringLiteral("Boodschappen"));
+    EXPECT_EQ(form().entry_category_index(), 2);
+    form().set_entry_recurrence_index(4);
+    settle();
+    EXPECT_EQ(item("recurrenceSelector")->property("currentText").toString(), QStringLiteral("Maandelijks"));
+
+    // A shorter category list pulls the index back to its last choice.
+    form().set_category_options({QStringLiteral("Geen categorie"), QStringLiteral("Wonen")});
+    settle();
+    EXPECT_EQ(form().entry_category_index(), 1);
+
+    form().set_entry_message(QStringLiteral("Vul een geldig bedrag in (bv. 12,50)."));
+    settle();
+    EXPECT_EQ(text_of(item("message")), QStringLiteral("Vul een geldig bedrag in (bv. 12,50)."));
+    snapshot(QStringLiteral("transaction_dialog_edit"));
+
+    click_centre(item("primaryButton"));
+    EXPECT_EQ(saves, 1);
+    click_centre(item("TransactionDialogDeleteButton"));
+    EXPECT_EQ(deletes, 1);
+    click_centre(item("cancelButton"));
+    EXPECT_FALSE(form().transaction_dialog_open());
+}
+
+TEST_F(TransactionDialogTest, BusyStopsButtonsAndFieldsButTheBackdropStillCloses)
+{
+    form().set_entry_id(5);
+    form().set_transaction_saving(true);
+    ASSERT_TRUE(show_dialog());
+
+    EXPECT_EQ(caption(), QStringLiteral("Opslaan…"));
+    QQuickItem* remove = item("TransactionDialogDeleteButton");
+    ASSERT_NE(remove, nullptr);
+    EXPECT_DOUBLE_EQ(remove->opacity(), 0.55);
+    EXPECT_DOUBLE_EQ(item("primaryButton")->opacity(), 0.55);
+    EXPECT_FALSE(item("input", item("amountField"))->isEnabled());
+    EXPECT_FALSE(item("categorySelector")->isEnabled());
+    EXPECT_FALSE(item("recurrenceSelector")->isEnabled());
+    EXPECT_EQ(item("amountField")->property("color").value<QColor>(), QColor(0xf1, 0xf5, 0xf9));
+    snapshot(QStringLiteral("transaction_dialog_busy"));
+
+    click_centre(item("primaryButton"));
+    click_centre(remove);
+    click_centre(item("cancelButton"));
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(deletes, 0);
+    EXPECT_TRUE(form().transaction_dialog_open());
+
+    form().set_entry_id(0);
+    settle();
+    EXPECT_EQ(caption(), QStringLiteral("Toevoegen…"));
+
+    QQuickItem* card = item("card");
+    click(card, 200, 300);
+    EXPECT_TRUE(form().transaction_dialog_open());
+    click(card, -20, -20);
+    EXPECT_FALSE(form().transaction_dialog_open());
+}
+
+} // namespace
