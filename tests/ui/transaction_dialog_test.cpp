@@ -115,6 +115,7 @@ TEST_F(TransactionDialogTest, FieldsWriteTheWindowAndButtonsRaiseTheirCallbacks)
     form().set_category_options({QStringLiteral("Geen categorie"), QStringLiteral("Wonen")});
     settle();
     EXPECT_EQ(form().entry_category_index(), 1);
+    EXPECT_EQ(item("categorySelector")->property("currentText").toString(), QStringLiteral("Wonen"));
 
     form().set_entry_message(QStringLiteral("Vul een geldig bedrag in (bv. 12,50)."));
     settle();

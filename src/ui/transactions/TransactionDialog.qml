@@ -47,11 +47,21 @@ SavingsDialogFrame {
     }
 
     component Choice: ComboBox {
+        id: choice
         Layout.fillWidth: true
         Layout.minimumWidth: 160
         Layout.minimumHeight: 32
         font.family: Theme.fontFamily
         font.pixelSize: 14
+        // Framed like the text fields above it rather than the control's grey block.
+        background: Rectangle {
+            implicitWidth: 160
+            implicitHeight: 42
+            radius: 10
+            border.width: 1.5
+            border.color: choice.activeFocus || choice.popup.visible ? Theme.accent : Theme.separator
+            color: choice.enabled ? Theme.white : Theme.busyFieldFill
+        }
     }
 
     Text {
@@ -128,11 +138,19 @@ SavingsDialogFrame {
         currentIndex: root.form.entry_category_index
         onActivated: index => root.form.entry_category_index = index
         // The categories may arrive while the dialog is open: an index past the new list moves to its
-        // last choice (0 for an empty list), and the window follows.
-        onCountChanged: {
-            const last = Math.max(0, count - 1);
-            if (root.form.entry_category_index > last)
-                root.form.entry_category_index = last;
+        // last choice (0 for an empty list), and the window follows. A new model also resets the control's
+        // own index once the model is in, so the window's index is shown again after that.
+        onModelChanged: followNewList.restart()
+
+        Timer {
+            id: followNewList
+            interval: 0
+            onTriggered: {
+                const last = Math.max(0, categoryChoice.count - 1);
+                if (root.form.entry_category_index > last)
+                    root.form.entry_category_index = last;
+                categoryChoice.currentIndex = Qt.binding(() => root.form.entry_category_index);
+            }
         }
     }
 
