@@ -165,4 +165,21 @@ TEST_F(TransactionDialogTest, BusyStopsButtonsAndFieldsButTheBackdropStillCloses
     EXPECT_FALSE(form().transaction_dialog_open());
 }
 
+TEST_F(TransactionDialogTest, LanguageSwitchTranslatesButKeepsTheBusyCaptionDutch)
+{
+    form().set_entry_id(9);
+    form().set_entry_kind(QStringLiteral("income"));
+    ASSERT_TRUE(show_dialog());
+    select_language(2); // German
+    EXPECT_EQ(text_of(item("heading")), QStringLiteral("Einnahme bearbeiten"));
+    EXPECT_EQ(text_of(item("placeholder", item("descriptionField"))),
+              QStringLiteral("z. B. Gehalt, Freelance"));
+    EXPECT_EQ(text_of(item("label", item("TransactionDialogDeleteButton"))), QStringLiteral("Löschen"));
+    EXPECT_EQ(item("recurrenceSelector")->property("currentText").toString(), QStringLiteral("Einmalig"));
+    EXPECT_EQ(caption(), QStringLiteral("Speichern"));
+    form().set_transaction_saving(true);
+    settle();
+    EXPECT_EQ(caption(), QStringLiteral("Opslaan…"));
+}
+
 } // namespace

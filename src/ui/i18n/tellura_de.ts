@@ -715,4 +715,66 @@
         <translation>Anzeigen</translation>
     </message>
 </context>
+<context>
+    <name>TransactionDialog</name>
+    <message>
+        <source>Kost toevoegen</source>
+        <translation>Ausgabe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Inkomst toevoegen</source>
+        <translation>Einnahme hinzufügen</translation>
+    </message>
+    <message>
+        <source>Kost bewerken</source>
+        <translation>Ausgabe bearbeiten</translation>
+    </message>
+    <message>
+        <source>Inkomst bewerken</source>
+        <translation>Einnahme bearbeiten</translation>
+    </message>
+    <message>
+        <source>Omschrijving</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Bedrag</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Categorie</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Herhaling</source>
+        <translation>Wiederholung</translation>
+    </message>
+    <message>
+        <source>Bijv. Huur, Boodschappen</source>
+        <translation>z. B. Miete, Einkäufe</translation>
+    </message>
+    <message>
+        <source>Bijv. Salaris, Freelance</source>
+        <translation>z. B. Gehalt, Freelance</translation>
+    </message>
+    <message>
+        <source>Toevoegen</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Opslaan</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionDialogDeleteButton</name>
+    <message>
+        <source>Verwijderen</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
 </TS>

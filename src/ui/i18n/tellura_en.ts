@@ -715,4 +715,66 @@
         <translation>Show</translation>
     </message>
 </context>
+<context>
+    <name>TransactionDialog</name>
+    <message>
+        <source>Kost toevoegen</source>
+        <translation>Add expense</translation>
+    </message>
+    <message>
+        <source>Inkomst toevoegen</source>
+        <translation>Add income</translation>
+    </message>
+    <message>
+        <source>Kost bewerken</source>
+        <translation>Edit expense</translation>
+    </message>
+    <message>
+        <source>Inkomst bewerken</source>
+        <translation>Edit income</translation>
+    </message>
+    <message>
+        <source>Omschrijving</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Bedrag</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Categorie</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Herhaling</source>
+        <translation>Recurrence</translation>
+    </message>
+    <message>
+        <source>Bijv. Huur, Boodschappen</source>
+        <translation>E.g. Rent, Groceries</translation>
+    </message>
+    <message>
+        <source>Bijv. Salaris, Freelance</source>
+        <translation>E.g. Salary, Freelance</translation>
+    </message>
+    <message>
+        <source>Toevoegen</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Opslaan</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionDialogDeleteButton</name>
+    <message>
+        <source>Verwijderen</source>
+        <translation>Delete</translation>
+    </message>
+</context>
 </TS>

@@ -715,4 +715,66 @@
         <translation>Afficher</translation>
     </message>
 </context>
+<context>
+    <name>TransactionDialog</name>
+    <message>
+        <source>Kost toevoegen</source>
+        <translation>Ajouter une dépense</translation>
+    </message>
+    <message>
+        <source>Inkomst toevoegen</source>
+        <translation>Ajouter un revenu</translation>
+    </message>
+    <message>
+        <source>Kost bewerken</source>
+        <translation>Modifier la dépense</translation>
+    </message>
+    <message>
+        <source>Inkomst bewerken</source>
+        <translation>Modifier le revenu</translation>
+    </message>
+    <message>
+        <source>Omschrijving</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Bedrag</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Categorie</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Herhaling</source>
+        <translation>Récurrence</translation>
+    </message>
+    <message>
+        <source>Bijv. Huur, Boodschappen</source>
+        <translation>ex. Loyer, Courses</translation>
+    </message>
+    <message>
+        <source>Bijv. Salaris, Freelance</source>
+        <translation>ex. Salaire, Freelance</translation>
+    </message>
+    <message>
+        <source>Toevoegen</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Opslaan</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionDialogDeleteButton</name>
+    <message>
+        <source>Verwijderen</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
 </TS>

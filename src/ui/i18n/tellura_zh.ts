@@ -715,4 +715,66 @@
         <translation>显示</translation>
     </message>
 </context>
+<context>
+    <name>TransactionDialog</name>
+    <message>
+        <source>Kost toevoegen</source>
+        <translation>添加支出</translation>
+    </message>
+    <message>
+        <source>Inkomst toevoegen</source>
+        <translation>添加收入</translation>
+    </message>
+    <message>
+        <source>Kost bewerken</source>
+        <translation>编辑支出</translation>
+    </message>
+    <message>
+        <source>Inkomst bewerken</source>
+        <translation>编辑收入</translation>
+    </message>
+    <message>
+        <source>Omschrijving</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Bedrag</source>
+        <translation>金额</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Categorie</source>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <source>Herhaling</source>
+        <translation>重复周期</translation>
+    </message>
+    <message>
+        <source>Bijv. Huur, Boodschappen</source>
+        <translation>例如 房租、日用品</translation>
+    </message>
+    <message>
+        <source>Bijv. Salaris, Freelance</source>
+        <translation>例如 工资、自由职业</translation>
+    </message>
+    <message>
+        <source>Toevoegen</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Opslaan</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionDialogDeleteButton</name>
+    <message>
+        <source>Verwijderen</source>
+        <translation>删除</translation>
+    </message>
+</context>
 </TS>
