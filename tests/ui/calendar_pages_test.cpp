@@ -24,9 +24,7 @@ namespace {
 
 bool near(const QColor& actual, const QColor& expected, int tolerance = 3)
 {
-    return std::abs(actual.red() - expected.red()) <= tolerance &&
-           std::abs(actual.green() - expected.green()) <= tolerance &&
-           std::abs(actual.blue() - expected.blue()) <= tolerance;
+    return tellura::ui::test::channels_near(actual, expected, tolerance);
 }
 
 // Whether some pixel inside the item has (nearly) that colour: for texts, whose glyphs carry the colour.

@@ -110,6 +110,19 @@ protected:
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, scene_point(it, x, y));
         settle();
     }
+    void click_centre(const QQuickItem* it) { click(it, it->width() / 2, it->height() / 2); }
+
+    // A dialog of component `type`, filling a 900 × 748 window as the router's slot makes it.
+    QQuickItem* show_dialog(const QString& type)
+    {
+        QQuickItem* dialog = show_page(type, 852, 748);
+        if (dialog) {
+            dialog->setPosition(QPointF(0, 0));
+            dialog->setSize(QSizeF(900, 748));
+            settle();
+        }
+        return dialog;
+    }
 
     // The whole window after animations have ended, kept under `name` when snapshots are wanted.
     QImage snapshot(const QString& name)

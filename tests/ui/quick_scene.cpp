@@ -4,6 +4,7 @@
 #include <QQuickItemGrabResult>
 #include <QTest>
 #include <algorithm>
+#include <cstdlib>
 
 namespace tellura::ui::test {
 
@@ -97,6 +98,13 @@ QRgb rgba_at(const QImage& image, qreal x, qreal y)
 QColor unpremultiplied(const QImage& image, qreal x, qreal y)
 {
     return QColor::fromRgba(rgba_at(image, x, y));
+}
+
+bool channels_near(const QColor& actual, const QColor& expected, int tolerance)
+{
+    return std::abs(actual.red() - expected.red()) <= tolerance &&
+           std::abs(actual.green() - expected.green()) <= tolerance &&
+           std::abs(actual.blue() - expected.blue()) <= tolerance;
 }
 
 } // namespace tellura::ui::test

@@ -48,4 +48,8 @@ QRgb rgba_at(const QImage& image, qreal x, qreal y);
 // Channels of that pixel with its alpha taken out, so colours can be compared at any coverage.
 QColor unpremultiplied(const QImage& image, qreal x, qreal y);
 
+// Whether the red, green and blue channels differ by at most `tolerance` (anti-aliasing and blending move
+// them a little); alpha is not compared.
+bool channels_near(const QColor& actual, const QColor& expected, int tolerance);
+
 } // namespace tellura::ui::test

@@ -52,9 +52,7 @@ QImage sample_picture()
 
 bool near(const QColor& actual, const QColor& expected, int tolerance = 4)
 {
-    return std::abs(actual.red() - expected.red()) <= tolerance &&
-           std::abs(actual.green() - expected.green()) <= tolerance &&
-           std::abs(actual.blue() - expected.blue()) <= tolerance;
+    return tellura::ui::test::channels_near(actual, expected, tolerance);
 }
 
 class ReceiptsPageTest : public HostedPageScene {

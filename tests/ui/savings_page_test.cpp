@@ -58,19 +58,6 @@ protected:
     tellura::app::SavingsDialogsState& dialogs() { return *main_window.savings_dialogs(); }
 
     QList<QQuickItem*> cards() { return items_named(page, QStringLiteral("goalCard")); }
-
-    // A dialog fills the window as the router's slot makes it.
-    QQuickItem* show_dialog(const QString& type)
-    {
-        QQuickItem* dialog = show_page(type, 852, 748);
-        if (dialog) {
-            dialog->setPosition(QPointF(0, 0));
-            dialog->setSize(QSizeF(900, 748));
-            settle();
-        }
-        return dialog;
-    }
-    void click_centre(const QQuickItem* it) { click(it, it->width() / 2, it->height() / 2); }
 };
 
 TEST_F(SavingsPageTest, WithoutGoalsShowsTheDefaultsAndTheEmptyStateWhoseButtonOpensTheForm)

@@ -16,18 +16,11 @@ class TransactionDialogTest : public HostedPageScene {
 protected:
     tellura::app::EntryDialogState& form() { return *main_window.entry(); }
 
-    QQuickItem* show_dialog()
+    QQuickItem* show_entry_dialog()
     {
         form().set_transaction_dialog_open(true);
-        QQuickItem* dialog = show_page(QStringLiteral("TransactionDialog"), 852, 748);
-        if (dialog) {
-            dialog->setPosition(QPointF(0, 0));
-            dialog->setSize(QSizeF(900, 748));
-            settle();
-        }
-        return dialog;
+        return show_dialog(QStringLiteral("TransactionDialog"));
     }
-    void click_centre(const QQuickItem* it) { click(it, it->width() / 2, it->height() / 2); }
     QString caption() { return text_of(item("label", item("primaryButton"))); }
 
     int saves = 0;
@@ -56,7 +49,7 @@ TEST_F(TransactionDialogTest, TitleCaptionAndDeleteButtonFollowKindAndId)
         {42, "income", "Inkomst bewerken", "Opslaan", "Bijv. Salaris, Freelance"},
         {42, "expense", "Kost bewerken", "Opslaan", "Bijv. Huur, Boodschappen"},
     };
-    ASSERT_TRUE(show_dialog());
+    ASSERT_TRUE(show_entry_dialog());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         form().set_entry_id(c.id);
@@ -75,7 +68,7 @@ TEST_F(TransactionDialogTest, FieldsWriteTheWindowAndButtonsRaiseTheirCallbacks)
     form().set_entry_date(QStringLiteral("2026-03-14"));
     form().set_category_options(
         {QStringLiteral("Geen categorie"), QStringLiteral("Wonen"), QStringLiteral("Boodschappen")});
-    ASSERT_TRUE(show_dialog());
+    ASSERT_TRUE(show_entry_dialog());
 
     QQuickItem* card = item("card");
     EXPECT_EQ(card->size(), QSizeF(460, 560));
@@ -134,7 +127,7 @@ TEST_F(TransactionDialogTest, BusyStopsButtonsAndFieldsButTheBackdropStillCloses
 {
     form().set_entry_id(5);
     form().set_transaction_saving(true);
-    ASSERT_TRUE(show_dialog());
+    ASSERT_TRUE(show_entry_dialog());
 
     EXPECT_EQ(caption(), QStringLiteral("Opslaan…"));
     QQuickItem* remove = item("TransactionDialogDeleteButton");
@@ -169,7 +162,7 @@ TEST_F(TransactionDialogTest, LanguageSwitchTranslatesButKeepsTheBusyCaptionDutc
 {
     form().set_entry_id(9);
     form().set_entry_kind(QStringLiteral("income"));
-    ASSERT_TRUE(show_dialog());
+    ASSERT_TRUE(show_entry_dialog());
     select_language(2); // German
     EXPECT_EQ(text_of(item("heading")), QStringLiteral("Einnahme bearbeiten"));
     EXPECT_EQ(text_of(item("placeholder", item("descriptionField"))),
