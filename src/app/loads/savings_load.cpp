@@ -1,7 +1,7 @@
 #include "app/loads/savings_load.hpp"
 
 #include "app/tasks/attached_generation.hpp"
-#include "app/view_models/savings_goals_view.hpp"
+#include "app/viewmodels/savings_goals_view.hpp"
 #include "app/window/main_window.hpp"
 #include "core/api/endpoints/savings.hpp"
 #include "core/format/dates.hpp"

@@ -1,5 +1,5 @@
 // The goal cards and the savings page's totals.
-#include "app/view_models/savings_goals_view.hpp"
+#include "app/viewmodels/savings_goals_view.hpp"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "app/view_models/savings_goals_view.hpp"
+#include "app/viewmodels/savings_goals_view.hpp"
 
 #include "core/format/dates.hpp"
 #include "core/format/decimal.hpp"
