@@ -80,6 +80,11 @@ TEST_F(TransactionDialogTest, FieldsWriteTheWindowAndButtonsRaiseTheirCallbacks)
     EXPECT_EQ(item("categorySelector")->property("currentText").toString(), QStringLiteral("Geen categorie"));
     EXPECT_EQ(item("recurrenceSelector")->property("currentText").toString(), QStringLiteral("Eenmalig"));
     EXPECT_EQ(item("recurrenceSelector")->property("count").toInt(), 8);
+    // Both choices are the shared 32 px selector with one down chevron, as wide as the fields.
+    for (const char* name : {"categorySelector", "recurrenceSelector"}) {
+        EXPECT_EQ(item(name)->size(), QSizeF(408, 32)) << name;
+        EXPECT_NE(item("chevron", item(name)), nullptr) << name;
+    }
 
     click_centre(item("descriptionField"));
     type_text(QStringLiteral("Huur"));

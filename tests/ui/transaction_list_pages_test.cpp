@@ -5,6 +5,7 @@
 #include "window_fixture.hpp" // readable QString values in failures
 
 #include <QQmlProperty>
+#include <QWheelEvent>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -30,6 +31,15 @@ TransactionRowData entry(qint64 id, const QString& description, const QString& a
     row.is_income = income;
     row.is_one_time = one_time;
     return row;
+}
+
+// One notch of the mouse wheel over the middle of `it`; a negative `delta_y` turns it towards the user.
+void wheel_over(QQuickWindow* window, const QQuickItem* it, int delta_y)
+{
+    const QPointF at = it->mapToScene(QPointF(it->width() / 2, it->height() / 2));
+    QWheelEvent event(at, window->mapToGlobal(at), QPoint(), QPoint(0, delta_y), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window, &event);
 }
 
 QString text_of(const QQuickItem* it)
@@ -220,6 +230,12 @@ TEST_F(TransactionListPagesTest, PaginationWritesThePageNumberAndSizeBeforeTheRe
         settle();
         EXPECT_EQ(take_calls(), std::vector<QString>{"refresh income mode 1 page 1 size 2 search ''"});
     }
+    // The shared selector: 32 high, one down chevron, and the wheel over it steps the choice.
+    EXPECT_NEAR(selector->height(), 32, 0.5);
+    EXPECT_NE(item("chevron", selector), nullptr);
+    wheel_over(window.get(), selector, -120);
+    settle();
+    EXPECT_EQ(take_calls(), std::vector<QString>{"refresh income mode 1 page 1 size 3 search ''"});
 
     lists().set_income_page_count(1);
     settle();
