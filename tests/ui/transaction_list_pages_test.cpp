@@ -285,6 +285,8 @@ TEST_F(TransactionListPagesTest, OnlyTheTabOfTheListModeLooksSelected)
     const QColor white_22 = QColor::fromRgb(255, 255, 255, 56);
     const QColor white_50 = QColor::fromRgb(255, 255, 255, 128);
     const QColor light = QColor(0xf8, 0xfa, 0xfc);
+    const QColor accent_glow = QColor::fromRgb(0x00, 0xb2, 0xb8, 69);
+    const QColor archive_glow = QColor::fromRgb(0x94, 0x95, 0x99, 77);
     struct Case {
         int mode;
         bool recurring, one_time, archived;
@@ -296,12 +298,14 @@ TEST_F(TransactionListPagesTest, OnlyTheTabOfTheListModeLooksSelected)
         settle();
         QTest::qWait(200);
         SCOPED_TRACE(c.mode);
-        for (const auto& [tab, selected, selected_badge] :
-             {std::tuple{"recurringTab", c.recurring, white_22},
-              std::tuple{"oneTimeTab", c.one_time, white_22},
-              std::tuple{"archivedTab", c.archived, white_50}}) {
+        for (const auto& [tab, selected, selected_badge, selected_glow] :
+             {std::tuple{"recurringTab", c.recurring, white_22, accent_glow},
+              std::tuple{"oneTimeTab", c.one_time, white_22, accent_glow},
+              std::tuple{"archivedTab", c.archived, white_50, archive_glow}}) {
             const QColor badge = badge_of(tab)->property("color").value<QColor>();
             EXPECT_EQ(badge, selected ? selected_badge : light) << tab;
+            const QColor glow = item("tabShadow", item(tab))->property("color").value<QColor>();
+            EXPECT_EQ(glow, selected ? selected_glow : QColor(Qt::transparent)) << tab;
             EXPECT_EQ(
                 item("tabBody", item(tab))->property("border").value<QObject*>()->property("width").toReal(),
                 selected ? 0.0 : 1.0)
@@ -311,8 +315,9 @@ TEST_F(TransactionListPagesTest, OnlyTheTabOfTheListModeLooksSelected)
         EXPECT_EQ(item("selectedGradient", item("oneTimeTab"))->opacity(), c.one_time ? 1.0 : 0.0);
         EXPECT_EQ(badge_text("archivedTab"), "4");
         EXPECT_EQ(rows().size(), c.mode >= 2 ? 1 : 0);
-        if (c.mode >= 2)
+        if (c.mode >= 2) {
             EXPECT_EQ(item("PayRestoreButton", rows()[0]), nullptr) << "archived rows offer no payment";
+        }
     }
     snapshot(QStringLiteral("expenses_mode_outside_range"));
 }
