@@ -3,6 +3,7 @@
 #include "ui/quick_scene.hpp"
 #include "window_fixture.hpp"
 
+#include <QDir>
 #include <QTest>
 #include <functional>
 
@@ -18,7 +19,27 @@ void collect_text_inputs(QQuickItem* item, QList<QQuickItem*>& found)
         collect_text_inputs(child, found);
 }
 
-class SelectionColors : public WindowFixture {};
+class SelectionColors : public WindowFixture {
+protected:
+    // Types a text into `input`, selects all of it and checks the drawn selection; the picture is kept under
+    // TELLURA_SNAPSHOT_DIR.
+    void expect_drawn_selection(QQuickWindow* window, QQuickItem* input, const QColor& selection)
+    {
+        input->setProperty("text", QStringLiteral("demo@tellura.test"));
+        QMetaObject::invokeMethod(input, "selectAll");
+        QTest::qWait(250);
+        const QImage frame = window->grabWindow();
+        const QString keep = qEnvironmentVariable("TELLURA_SNAPSHOT_DIR");
+        if (!keep.isEmpty())
+            frame.save(QDir(keep).filePath(QStringLiteral("sign_in_selected_text.png")));
+        // Just left of the text's start, inside the selection's fill.
+        const QRectF start = input->property("cursorRectangle").toRectF();
+        const QPointF probe = input->mapToScene(QPointF(1, start.top() + 2));
+        EXPECT_TRUE(tellura::ui::test::channels_near(frame.pixelColor(probe.toPoint()), selection, 2))
+            << frame.pixelColor(probe.toPoint()).name().toStdString();
+        input->setProperty("text", QString());
+    }
+};
 
 TEST_F(SelectionColors, EveryTextInputSelectsInThePalettesColours)
 {
@@ -77,6 +98,8 @@ TEST_F(SelectionColors, EveryTextInputSelectsInThePalettesColours)
         QList<QQuickItem*> inputs;
         collect_text_inputs(window->contentItem(), inputs);
         EXPECT_EQ(inputs.size(), c.inputs);
+        if (c.name == std::string("sign-in"))
+            expect_drawn_selection(window, inputs.first(), selection);
         for (QQuickItem* input : inputs) {
             EXPECT_EQ(input->property("selectionColor").value<QColor>(), selection)
                 << input->objectName().toStdString();

@@ -4,6 +4,7 @@
 #include "hosted_page_scene.hpp"
 
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -119,6 +120,20 @@ TEST_F(TransactionDialogTest, FieldsWriteTheWindowAndButtonsRaiseTheirCallbacks)
     settle();
     EXPECT_EQ(text_of(item("message")), QStringLiteral("Vul een geldig bedrag in (bv. 12,50)."));
     snapshot(QStringLiteral("transaction_dialog_edit"));
+
+    // The recurrence list opens under its box; a click on an option picks it and closes the list.
+    QQuickItem* recurrence = item("recurrenceSelector");
+    click_centre(recurrence);
+    auto* list = recurrence->property("popup").value<QObject*>();
+    ASSERT_TRUE(list->property("visible").toBool());
+    snapshot(QStringLiteral("transaction_dialog_recurrence_open"));
+    QList<QQuickItem*> options = items_named(window->contentItem(), QStringLiteral("option"));
+    ASSERT_EQ(options.size(), 8);
+    std::sort(options.begin(), options.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+    EXPECT_EQ(options[6]->property("text").toString(), QStringLiteral("Halfjaarlijks"));
+    click_centre(options[6]);
+    EXPECT_FALSE(list->property("visible").toBool());
+    EXPECT_EQ(form().entry_recurrence_index(), 6);
 
     click_centre(item("primaryButton"));
     EXPECT_EQ(saves, 1);

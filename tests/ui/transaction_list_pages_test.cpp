@@ -236,6 +236,10 @@ TEST_F(TransactionListPagesTest, PaginationWritesThePageNumberAndSizeBeforeTheRe
     wheel_over(window.get(), selector, -120);
     settle();
     EXPECT_EQ(take_calls(), std::vector<QString>{"refresh income mode 1 page 1 size 3 search ''"});
+    click_center(selector);
+    EXPECT_TRUE(selector->property("popup").value<QObject*>()->property("visible").toBool());
+    snapshot(QStringLiteral("income_page_size_open"));
+    QTest::keyClick(window.get(), Qt::Key_Escape);
 
     lists().set_income_page_count(1);
     settle();
@@ -315,6 +319,8 @@ TEST_F(TransactionListPagesTest, OnlyTheTabOfTheListModeLooksSelected)
         EXPECT_EQ(item("selectedGradient", item("oneTimeTab"))->opacity(), c.one_time ? 1.0 : 0.0);
         EXPECT_EQ(badge_text("archivedTab"), "4");
         EXPECT_EQ(rows().size(), c.mode >= 2 ? 1 : 0);
+        if (c.mode == 2)
+            snapshot(QStringLiteral("expenses_archived_tab"));
         if (c.mode >= 2) {
             EXPECT_EQ(item("PayRestoreButton", rows()[0]), nullptr) << "archived rows offer no payment";
         }
