@@ -10,7 +10,7 @@ import Tellura
 //
 // The chosen position is the user's: bind `current_index` to it and write `current_index_edited` back. Every
 // choice, also of the option already shown, first reports the position and then `selection_changed` with the
-// option's text. When the options are replaced, a position past the new end moves to the last option (0 for
+// option's text. When the options are replaced, a position outside them moves to the nearest option (0 for
 // none) and is reported the same way.
 ComboBox {
     id: box
@@ -36,9 +36,12 @@ ComboBox {
     }
 
     function follow_new_options() {
-        const last = Math.max(0, box.count - 1);
-        if (box.current_index > last)
-            box.current_index_edited(last);
+        const kept = Math.max(0, Math.min(box.current_index, box.count - 1));
+        if (kept !== box.current_index) {
+            box.current_index_edited(kept);
+            if (box.current_index !== kept)
+                box.current_index = kept;
+        }
         // A new model resets the control's own index; it shows the user's position again.
         box.currentIndex = Qt.binding(() => box.current_index);
     }
