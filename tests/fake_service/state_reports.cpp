@@ -108,8 +108,9 @@ Json FakeState::Impl::forecast(const Account& user, int year) const
                      [](auto& a, auto& b) { return a.second > b.second; });
     Json breakdown = Json::array();
     for (const auto& [id, total] : categories) {
-        auto it =
-            std::find_if(user.categories.begin(), user.categories.end(), [&](auto& c) { return c.id == id; });
+        // Captured as a copy of its own: clang 14 does not let a lambda capture a structured binding.
+        auto it = std::find_if(user.categories.begin(), user.categories.end(),
+                               [category_id = id](auto& c) { return c.id == category_id; });
         const bool known = it != user.categories.end();
         breakdown.push_back({{"name", known ? it->name : std::string("Overig")},
                              {"color", known && !it->color.empty() ? Json(it->color) : Json(nullptr)},

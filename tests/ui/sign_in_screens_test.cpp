@@ -255,3 +255,33 @@ TEST_F(SignInScreens, AMessageWrapsAndPushesTheButtonDownByItsHeight)
 }
 
 } // namespace
+
+namespace {
+
+// Busy, the button and its glow fade together as one picture: where the button covers the glow only the
+// button shows, at 0.55 over the white card, as if the glow were not there.
+TEST_F(SignInScreens, TheBusyButtonAndItsGlowFadeAsOneLayer)
+{
+    for (const char* screen : {"login", "twofactor"}) {
+        SCOPED_TRACE(screen);
+        main_window.session()->set_auth_busy(false);
+        QQuickWindow* window = show_screen(screen, 0);
+        ASSERT_TRUE(window);
+        QQuickItem* button = item("submit");
+        // Where the glow lies beneath the button: a little below its middle.
+        const QPointF probe = button->mapToScene(QPointF(button->width() / 2, button->height() - 8));
+        const QColor face = frame(window, QString()).pixelColor(probe.toPoint());
+
+        main_window.session()->set_auth_busy(true);
+        const QImage busy = frame(window, QStringLiteral("busy_") + QString::fromLatin1(screen));
+        const auto faded = [](int channel) { return int(std::lround(0.55 * channel + 0.45 * 255)); };
+        EXPECT_TRUE(near(busy.pixelColor(probe.toPoint()),
+                         QColor(faded(face.red()), faded(face.green()), faded(face.blue())), 3))
+            << busy.pixelColor(probe.toPoint()).name().toStdString() << " for a face of "
+            << face.name().toStdString();
+        main_window.session()->set_auth_busy(false);
+        root.reset();
+    }
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 #include "hosted_page_scene.hpp"
 
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -80,6 +81,11 @@ TEST_F(TransactionDialogTest, FieldsWriteTheWindowAndButtonsRaiseTheirCallbacks)
     EXPECT_EQ(item("categorySelector")->property("currentText").toString(), QStringLiteral("Geen categorie"));
     EXPECT_EQ(item("recurrenceSelector")->property("currentText").toString(), QStringLiteral("Eenmalig"));
     EXPECT_EQ(item("recurrenceSelector")->property("count").toInt(), 8);
+    // Both choices are the shared 32 px selector with one down chevron, as wide as the fields.
+    for (const char* name : {"categorySelector", "recurrenceSelector"}) {
+        EXPECT_EQ(item(name)->size(), QSizeF(408, 32)) << name;
+        EXPECT_NE(item("chevron", item(name)), nullptr) << name;
+    }
 
     click_centre(item("descriptionField"));
     type_text(QStringLiteral("Huur"));
@@ -114,6 +120,20 @@ TEST_F(TransactionDialogTest, FieldsWriteTheWindowAndButtonsRaiseTheirCallbacks)
     settle();
     EXPECT_EQ(text_of(item("message")), QStringLiteral("Vul een geldig bedrag in (bv. 12,50)."));
     snapshot(QStringLiteral("transaction_dialog_edit"));
+
+    // The recurrence list opens under its box; a click on an option picks it and closes the list.
+    QQuickItem* recurrence = item("recurrenceSelector");
+    click_centre(recurrence);
+    auto* list = recurrence->property("popup").value<QObject*>();
+    ASSERT_TRUE(list->property("visible").toBool());
+    snapshot(QStringLiteral("transaction_dialog_recurrence_open"));
+    QList<QQuickItem*> options = items_named(window->contentItem(), QStringLiteral("option"));
+    ASSERT_EQ(options.size(), 8);
+    std::sort(options.begin(), options.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+    EXPECT_EQ(options[6]->property("text").toString(), QStringLiteral("Halfjaarlijks"));
+    click_centre(options[6]);
+    EXPECT_FALSE(list->property("visible").toBool());
+    EXPECT_EQ(form().entry_recurrence_index(), 6);
 
     click_centre(item("primaryButton"));
     EXPECT_EQ(saves, 1);

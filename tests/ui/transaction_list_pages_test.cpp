@@ -5,6 +5,7 @@
 #include "window_fixture.hpp" // readable QString values in failures
 
 #include <QQmlProperty>
+#include <QWheelEvent>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -30,6 +31,15 @@ TransactionRowData entry(qint64 id, const QString& description, const QString& a
     row.is_income = income;
     row.is_one_time = one_time;
     return row;
+}
+
+// One notch of the mouse wheel over the middle of `it`; a negative `delta_y` turns it towards the user.
+void wheel_over(QQuickWindow* window, const QQuickItem* it, int delta_y)
+{
+    const QPointF at = it->mapToScene(QPointF(it->width() / 2, it->height() / 2));
+    QWheelEvent event(at, window->mapToGlobal(at), QPoint(), QPoint(0, delta_y), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window, &event);
 }
 
 QString text_of(const QQuickItem* it)
@@ -220,6 +230,16 @@ TEST_F(TransactionListPagesTest, PaginationWritesThePageNumberAndSizeBeforeTheRe
         settle();
         EXPECT_EQ(take_calls(), std::vector<QString>{"refresh income mode 1 page 1 size 2 search ''"});
     }
+    // The shared selector: 32 high, one down chevron, and the wheel over it steps the choice.
+    EXPECT_NEAR(selector->height(), 32, 0.5);
+    EXPECT_NE(item("chevron", selector), nullptr);
+    wheel_over(window.get(), selector, -120);
+    settle();
+    EXPECT_EQ(take_calls(), std::vector<QString>{"refresh income mode 1 page 1 size 3 search ''"});
+    click_center(selector);
+    EXPECT_TRUE(selector->property("popup").value<QObject*>()->property("visible").toBool());
+    snapshot(QStringLiteral("income_page_size_open"));
+    QTest::keyClick(window.get(), Qt::Key_Escape);
 
     lists().set_income_page_count(1);
     settle();
@@ -269,6 +289,8 @@ TEST_F(TransactionListPagesTest, OnlyTheTabOfTheListModeLooksSelected)
     const QColor white_22 = QColor::fromRgb(255, 255, 255, 56);
     const QColor white_50 = QColor::fromRgb(255, 255, 255, 128);
     const QColor light = QColor(0xf8, 0xfa, 0xfc);
+    const QColor accent_glow = QColor::fromRgb(0x00, 0xb2, 0xb8, 69);
+    const QColor archive_glow = QColor::fromRgb(0x94, 0x95, 0x99, 77);
     struct Case {
         int mode;
         bool recurring, one_time, archived;
@@ -280,12 +302,14 @@ TEST_F(TransactionListPagesTest, OnlyTheTabOfTheListModeLooksSelected)
         settle();
         QTest::qWait(200);
         SCOPED_TRACE(c.mode);
-        for (const auto& [tab, selected, selected_badge] :
-             {std::tuple{"recurringTab", c.recurring, white_22},
-              std::tuple{"oneTimeTab", c.one_time, white_22},
-              std::tuple{"archivedTab", c.archived, white_50}}) {
+        for (const auto& [tab, selected, selected_badge, selected_glow] :
+             {std::tuple{"recurringTab", c.recurring, white_22, accent_glow},
+              std::tuple{"oneTimeTab", c.one_time, white_22, accent_glow},
+              std::tuple{"archivedTab", c.archived, white_50, archive_glow}}) {
             const QColor badge = badge_of(tab)->property("color").value<QColor>();
             EXPECT_EQ(badge, selected ? selected_badge : light) << tab;
+            const QColor glow = item("tabShadow", item(tab))->property("color").value<QColor>();
+            EXPECT_EQ(glow, selected ? selected_glow : QColor(Qt::transparent)) << tab;
             EXPECT_EQ(
                 item("tabBody", item(tab))->property("border").value<QObject*>()->property("width").toReal(),
                 selected ? 0.0 : 1.0)
@@ -295,8 +319,11 @@ TEST_F(TransactionListPagesTest, OnlyTheTabOfTheListModeLooksSelected)
         EXPECT_EQ(item("selectedGradient", item("oneTimeTab"))->opacity(), c.one_time ? 1.0 : 0.0);
         EXPECT_EQ(badge_text("archivedTab"), "4");
         EXPECT_EQ(rows().size(), c.mode >= 2 ? 1 : 0);
-        if (c.mode >= 2)
+        if (c.mode == 2)
+            snapshot(QStringLiteral("expenses_archived_tab"));
+        if (c.mode >= 2) {
             EXPECT_EQ(item("PayRestoreButton", rows()[0]), nullptr) << "archived rows offer no payment";
+        }
     }
     snapshot(QStringLiteral("expenses_mode_outside_range"));
 }

@@ -31,6 +31,7 @@ MainWindow::MainWindow(QObject* parent)
     , calendar_(new CalendarState(this))
     , receipts_(new ReceiptsState(this))
     , account_(new AccountState(this))
+    , style_palette_(new StylePalette(this))
     , page_tracker_(new PageChangeTracker(
           *session_, [this](const QString& page) { load_page_data(page); }, this))
 {

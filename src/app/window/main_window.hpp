@@ -11,6 +11,7 @@
 #include "app/window/savings_dialogs_state.hpp"
 #include "app/window/savings_state.hpp"
 #include "app/window/session_state.hpp"
+#include "app/window/style_palette.hpp"
 #include "app/window/transaction_lists_state.hpp"
 
 #include <QObject>
@@ -46,6 +47,7 @@ class MainWindow : public QObject {
     Q_PROPERTY(tellura::app::CalendarState* calendar READ calendar CONSTANT FINAL)
     Q_PROPERTY(tellura::app::ReceiptsState* receipts READ receipts CONSTANT FINAL)
     Q_PROPERTY(tellura::app::AccountState* account READ account CONSTANT FINAL)
+    Q_PROPERTY(tellura::app::StylePalette* style_palette READ style_palette CONSTANT FINAL)
 
 public:
     // The parent has no default on purpose: this Qt version builds a default-constructible singleton itself
@@ -72,6 +74,7 @@ public:
     CalendarState* calendar() const { return calendar_; }
     ReceiptsState* receipts() const { return receipts_; }
     AccountState* account() const { return account_; }
+    StylePalette* style_palette() const { return style_palette_; }
 
     // Delivers a pending change of `page` to load_page_data now rather than when the event loop gets to it.
     void settle_page_changes();
@@ -213,6 +216,7 @@ private:
     CalendarState* calendar_;
     ReceiptsState* receipts_;
     AccountState* account_;
+    StylePalette* style_palette_;
     PageChangeTracker* page_tracker_;
 
     Callback<QString, QString> request_login_;

@@ -40,12 +40,7 @@ Rectangle {
         }
     }
 
-    SystemPalette {
-        id: palette
-        colorGroup: SystemPalette.Active
-    }
-
-    TextInput {
+    PaletteTextInput {
         id: input
         objectName: "input"
         x: 12
@@ -59,9 +54,6 @@ Rectangle {
         color: Theme.textPrimary
         horizontalAlignment: TextInput.AlignLeft
         verticalAlignment: TextInput.AlignVCenter
-        selectByMouse: true
-        selectionColor: palette.highlight
-        selectedTextColor: palette.highlightedText
         echoMode: root.password ? TextInput.Password : TextInput.Normal
         passwordCharacter: "\u25cf"
         passwordMaskDelay: 0

@@ -18,12 +18,14 @@ Item {
     implicitHeight: _natural_height
     property real minimum_width: implicitWidth
 
-    // The fill appears at its width when the section is made and eases to every later width.
+    // The fill appears at its width when the section is made and eases to every later width. The page's
+    // layout gives the section its width only when the window next polishes, so the easing starts once the
+    // window has drawn that first frame.
     property bool _animate: false
-    Timer {
-        interval: 0
-        running: true
-        onTriggered: root._animate = true
+    Connections {
+        target: root.Window.window
+        enabled: !root._animate
+        function onAfterAnimating() { root._animate = true }
     }
 
     ShadowRect {

@@ -37,7 +37,7 @@ Rectangle {
         }
     }
 
-    TextInput {
+    PaletteTextInput {
         id: input
         objectName: "input"
         x: 12
@@ -51,7 +51,6 @@ Rectangle {
         font.pixelSize: 14
         color: Theme.textPrimary
         verticalAlignment: TextInput.AlignVCenter
-        selectByMouse: true
         onTextEdited: root.edited(text)
         Accessible.role: Accessible.EditableText
         Accessible.name: text

@@ -65,10 +65,6 @@ Item {
         }
     }
 
-    SystemPalette {
-        id: systemPalette
-    }
-
     Sidebar {
         id: sidebar
         objectName: "sidebar"
@@ -134,7 +130,7 @@ Item {
             width: mainColumn.width
             height: Math.max(50, mainColumn.height - 56)
             page: shell.page
-            dark: systemPalette.window.hslLightness < 0.5
+            dark: MainWindow.style_palette.dark_color_scheme
         }
     }
 }

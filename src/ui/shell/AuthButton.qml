@@ -2,7 +2,8 @@ import QtQuick
 import Tellura
 
 // The submit button of the sign-in forms: the primary gradient button faded to 0.55 while a request runs,
-// when it takes no clicks, shows the arrow cursor and keeps its resting glow.
+// when it takes no clicks, shows the arrow cursor and keeps its resting glow. Button and glow fade as one
+// picture, so the glow does not show through the faded button.
 Item {
     id: root
 
@@ -16,12 +17,26 @@ Item {
     implicitHeight: 46
     opacity: busy ? 0.55 : 1
 
-    PrimaryButton {
-        id: button
-        objectName: "button"
-        anchors.fill: parent
-        enabled: !root.busy
-        text: root.text
-        onClicked: root.clicked()
+    // While faded, button and glow are drawn into one picture first; it reaches past the button's edges,
+    // which the glow (blur 12, 4 down) does too.
+    Item {
+        objectName: "fadeLayer"
+        x: -24
+        y: -24
+        width: root.width + 48
+        height: root.height + 48
+        layer.enabled: root.busy
+
+        PrimaryButton {
+            id: button
+            objectName: "button"
+            x: 24
+            y: 24
+            width: root.width
+            height: root.height
+            enabled: !root.busy
+            text: root.text
+            onClicked: root.clicked()
+        }
     }
 }

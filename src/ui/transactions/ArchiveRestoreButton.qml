@@ -3,6 +3,7 @@ import Tellura
 
 // A transaction row's button that archives the transaction ("Archiveer") or, in the archived list, takes it
 // out of the archive ("Herstel"). It only reports the click; the row asks for the opposite of `archived`.
+// Its hover look switches at once, without a fade.
 Rectangle {
     id: root
 
@@ -19,13 +20,6 @@ Rectangle {
     color: hovered ? Theme.withAlpha(_tone, 0.1) : Theme.withAlpha(_tone, 0)
     border.width: 1
     border.color: hovered ? _tone : Theme.separator
-
-    Behavior on color {
-        ColorAnimation { duration: Theme.hoverFadeDuration; easing.type: Easing.Linear }
-    }
-    Behavior on border.color {
-        ColorAnimation { duration: Theme.hoverFadeDuration; easing.type: Easing.Linear }
-    }
 
     MouseArea {
         id: area

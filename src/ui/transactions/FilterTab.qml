@@ -33,7 +33,7 @@ Item {
         radius: 12
         offsetY: tab.selected ? 3 : 0
         color: !tab.selected ? "transparent"
-                             : tab.archive_style ? Theme.withAlphaByte("#949599", 77)
+                             : tab.archive_style ? Theme.archiveTabGlow
                                                  : Theme.withAlphaByte(Theme.accent, 69)
         blur: tab.selected ? 10 : 0
 

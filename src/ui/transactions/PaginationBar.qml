@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tellura
 
@@ -81,31 +80,16 @@ Item {
                 Accessible.name: text
             }
 
-            ComboBox {
-                id: selector
+            SelectBox {
                 objectName: "pageSizeSelector"
                 Layout.minimumWidth: 96
                 Layout.maximumWidth: 96
                 Layout.preferredWidth: 96
                 Layout.alignment: Qt.AlignVCenter
                 model: ["5", "10", "25", "Alles"]
-                currentIndex: bar.page_size_index
-                implicitHeight: 36
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontMessage
-                // A light frame in the page's style in place of the control's grey block.
-                background: Rectangle {
-                    implicitWidth: 96
-                    implicitHeight: 36
-                    radius: 10
-                    color: Theme.lightFill
-                    border.width: 1
-                    border.color: selector.hovered || selector.popup.visible ? Theme.accent : Theme.cardBorder
-                }
-                onActivated: index => {
-                    bar.page_size_index_written(index);
-                    bar.page_size_changed();
-                }
+                current_index: bar.page_size_index
+                onCurrent_index_edited: index => bar.page_size_index_written(index)
+                onSelection_changed: bar.page_size_changed()
             }
 
             Item {

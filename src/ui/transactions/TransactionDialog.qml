@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tellura
 import Tellura.App
@@ -46,22 +45,10 @@ SavingsDialogFrame {
         Accessible.name: text
     }
 
-    component Choice: ComboBox {
-        id: choice
+    component Choice: SelectBox {
         Layout.fillWidth: true
         Layout.minimumWidth: 160
         Layout.minimumHeight: 32
-        font.family: Theme.fontFamily
-        font.pixelSize: 14
-        // Framed like the text fields above it rather than the control's grey block.
-        background: Rectangle {
-            implicitWidth: 160
-            implicitHeight: 42
-            radius: 10
-            border.width: 1.5
-            border.color: choice.activeFocus || choice.popup.visible ? Theme.accent : Theme.separator
-            color: choice.enabled ? Theme.white : Theme.busyFieldFill
-        }
     }
 
     Text {
@@ -130,28 +117,13 @@ SavingsDialogFrame {
         text: qsTr("Categorie")
     }
 
+    // The categories may arrive while the dialog is open; the selector keeps the window's index inside them.
     Choice {
-        id: categoryChoice
         objectName: "categorySelector"
         enabled: !root.busy
         model: root.form.category_options
-        currentIndex: root.form.entry_category_index
-        onActivated: index => root.form.entry_category_index = index
-        // The categories may arrive while the dialog is open: an index past the new list moves to its
-        // last choice (0 for an empty list), and the window follows. A new model also resets the control's
-        // own index once the model is in, so the window's index is shown again after that.
-        onModelChanged: followNewList.restart()
-
-        Timer {
-            id: followNewList
-            interval: 0
-            onTriggered: {
-                const last = Math.max(0, categoryChoice.count - 1);
-                if (root.form.entry_category_index > last)
-                    root.form.entry_category_index = last;
-                categoryChoice.currentIndex = Qt.binding(() => root.form.entry_category_index);
-            }
-        }
+        current_index: root.form.entry_category_index
+        onCurrent_index_edited: index => root.form.entry_category_index = index
     }
 
     FieldLabel {
@@ -167,7 +139,7 @@ SavingsDialogFrame {
             RecurrenceLabels.recurrence_label_by_code(2), RecurrenceLabels.recurrence_label_by_code(3),
             RecurrenceLabels.recurrence_label_by_code(4), RecurrenceLabels.recurrence_label_by_code(5),
             RecurrenceLabels.recurrence_label_by_code(6), RecurrenceLabels.recurrence_label_by_code(7)]
-        currentIndex: root.form.entry_recurrence_index
-        onActivated: index => root.form.entry_recurrence_index = index
+        current_index: root.form.entry_recurrence_index
+        onCurrent_index_edited: index => root.form.entry_recurrence_index = index
     }
 }

@@ -172,7 +172,7 @@ Item {
                         }
                     }
 
-                    TextInput {
+                    PaletteTextInput {
                         id: searchInput
                         objectName: "searchInput"
                         anchors.fill: parent
@@ -181,9 +181,6 @@ Item {
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontBody
                         color: Theme.textPrimary
-                        selectByMouse: true
-                        selectionColor: Theme.accent
-                        selectedTextColor: Theme.white
                         cursorDelegate: Rectangle {
                             width: 1
                             color: Theme.textPrimary

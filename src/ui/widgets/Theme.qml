@@ -31,8 +31,9 @@ QtObject {
     // Primary buttons: 135 degrees from accent to accentEnd, over a glow of accent at alpha 77.
     readonly property color accentEnd: "#ff00cdd4"
     readonly property color primaryGlow: "#4d00b2b8"
-    // Selected filter tabs: 135 degrees from accent to tabGradientEnd.
+    // Selected filter tabs: 135 degrees from accent to tabGradientEnd; the selected archive tab glows grey.
     readonly property color tabGradientEnd: "#ff009199"
+    readonly property color archiveTabGlow: "#4d949599"
     // Window background: 180 degrees from windowTop to windowBottom.
     readonly property color windowTop: "#fff8fafc"
     readonly property color windowBottom: "#ffedf1f6"
@@ -63,6 +64,8 @@ QtObject {
     readonly property int glowDuration: 140
     readonly property var easeOutCurve: [0, 0, 0.58, 1, 1, 1]
 
+    // Both helpers take a color value (a Theme colour, a color property): a "#rrggbb" text handed to them is
+    // not converted but turns into some other colour.
     // `base` with its alpha replaced (not multiplied) by `fraction` of 255, computed in single precision
     // and rounded to nearest with an exact half rounded down, so 0.1 gives 25, 0.12 gives 31, 0.5 gives 127.
     function withAlpha(base: color, fraction: real): color {
