@@ -1,5 +1,6 @@
 #include "core/records/user.hpp"
 #include "core/support/api_fixture.hpp"
+#include "core/support/log_capture.hpp"
 
 #include <chrono>
 #include <future>
@@ -112,6 +113,23 @@ TEST_F(TokenRefreshTest, ARefreshThatTimesOutKeepsTheSession)
     EXPECT_EQ(store_->access_token(), tokens_.access_token);
     EXPECT_EQ(store_->refresh_token(), tokens_.refresh_token);
     EXPECT_EQ(session_on_disk().refresh_token, tokens_.refresh_token);
+}
+
+TEST_F(TokenRefreshTest, ARenewedSessionThatCannotBeSavedIsWarnedAbout)
+{
+    sign_in();
+    fake_.state().expire_access_tokens();
+    // A folder where the file should be: the renewed pair stays in memory only, and the next start would
+    // present a refresh token that the service has already retired.
+    std::filesystem::remove(store_->path());
+    std::filesystem::create_directory(store_->path());
+    test::LogCapture capture;
+
+    ASSERT_TRUE(client_->get_json<UserDetails>("/api/userDetails"));
+    EXPECT_NE(store_->refresh_token(), tokens_.refresh_token);
+    const std::string log = capture.text();
+    EXPECT_NE(log.find("[warning] renewed session not saved: write session file"), std::string::npos) << log;
+    EXPECT_EQ(log.find(*store_->refresh_token()), std::string::npos);
 }
 
 TEST_F(TokenRefreshTest, AnUndecodableRefreshAnswerKeepsTheSession)

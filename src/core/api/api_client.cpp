@@ -192,10 +192,16 @@ Result<std::string, ApiErrorKind> ApiClient::refresh_tokens(const std::optional<
     RefreshResponse& tokens = renewed.value();
     const std::int64_t expiry =
         saturating_add(auth::now_ms(), saturating_mul(tokens.access_token_expires_in, 1000));
-    if (!store_->set_refreshed_tokens(*refresh_token, tokens.access_token, expiry, tokens.refresh_token)) {
+    const auto applied =
+        store_->set_refreshed_tokens(*refresh_token, tokens.access_token, expiry, tokens.refresh_token);
+    if (!applied) {
         // Signed out (or in as someone else) during the exchange: the renewed pair belongs to no session now.
         spdlog::info("token renewal answered after the session ended; answer dropped");
         return fail(ApiErrorKind::unauthorized());
+    }
+    if (!applied->ok()) {
+        // The request goes on with the new pair; the next start finds the retired one on disk.
+        spdlog::warn("renewed session not saved: {}", applied->error().describe());
     }
     spdlog::debug("access token renewed");
     return std::move(tokens.access_token);
