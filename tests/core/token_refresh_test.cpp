@@ -1,7 +1,9 @@
+#include "core/auth/auth_repository.hpp"
 #include "core/records/user.hpp"
 #include "core/support/api_fixture.hpp"
 #include "core/support/log_capture.hpp"
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <gtest/gtest.h>
@@ -99,6 +101,39 @@ TEST_F(TokenRefreshTest, ARefusedRefreshClearsTheSessionButKeepsTheDeviceId)
         EXPECT_EQ(client_->get_json<UserDetails>("/api/userDetails").error(), ApiErrorKind::unauthorized());
         EXPECT_EQ(refresh_requests(), refreshes);
         fake_.state().set_refuse_refresh(false);
+    }
+}
+
+// Only a refusal ends the session; whoever shows it (the window, the published sign-in state) hears of that
+// and of nothing else.
+TEST_F(TokenRefreshTest, OnlyARefusedRenewalReportsTheEndedSession)
+{
+    struct Case {
+        const char* name;
+        ScriptedResponse refresh_answer;
+        int reports;
+    };
+    const Case cases[] = {
+        {"refused", ScriptedResponse::json(401, {{"error", "verlopen"}}), 1},
+        {"no answer in time", ScriptedResponse::json(500, Json::object()).after(3s), 0},
+        {"undecodable", ScriptedResponse::json(200, {{"accessToken", "only-this"}}), 0},
+    };
+    std::shared_ptr<ApiClient> client = client_with({.connect_timeout = 1s, .total_timeout = 300ms});
+    std::atomic<int> reports{0};
+    client->add_session_refused_listener([&reports] { ++reports; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sign_in();
+        const auto repository = auth::AuthRepository::create(client);
+        ASSERT_TRUE(repository->auth_state().is_logged_in());
+        fake_.state().expire_access_tokens();
+        fake_.clear_routes();
+        fake_.on("POST", "/auth/mobile/refresh", c.refresh_answer);
+        reports = 0;
+        EXPECT_FALSE(client->get_json<UserDetails>("/api/userDetails"));
+        EXPECT_EQ(reports, c.reports);
+        EXPECT_EQ(store_->has_tokens(), c.reports == 0);
+        EXPECT_EQ(repository->auth_state().is_logged_in(), c.reports == 0);
     }
 }
 

@@ -174,6 +174,13 @@ Result<std::string, ApiErrorKind> ApiClient::refresh_tokens(const std::optional<
         // Only the session this refusal is about is cleared: one signed in meanwhile stays.
         if (store_->clear_if_refresh_token(*refresh_token)) {
             spdlog::warn("token renewal refused with status {}; session cleared", answer->status);
+            std::vector<std::function<void()>> listeners;
+            {
+                const std::lock_guard guard(listeners_lock_);
+                listeners = session_refused_listeners_;
+            }
+            for (const auto& listener : listeners)
+                listener();
         } else {
             spdlog::info("token renewal refused with status {} for a session that has since ended",
                          answer->status);
@@ -205,6 +212,12 @@ Result<std::string, ApiErrorKind> ApiClient::refresh_tokens(const std::optional<
     }
     spdlog::debug("access token renewed");
     return std::move(tokens.access_token);
+}
+
+void ApiClient::add_session_refused_listener(std::function<void()> listener)
+{
+    const std::lock_guard guard(listeners_lock_);
+    session_refused_listeners_.push_back(std::move(listener));
 }
 
 Status<ApiErrorKind> ApiClient::send_status_only(HttpMethod method, std::string_view path,
