@@ -41,6 +41,8 @@ TEST(EntryForm, TheFirstFailingCheckGivesItsMessage)
         {"Huur", "1e999", "2025-03-07", kEntryAmountInvalidText}, // infinity is no amount
         {"Huur", "nan", "2025-03-07", kEntryAmountInvalidText},
         {"Huur", "12,5,0", "2025-03-07", kEntryAmountInvalidText},
+        {"Huur", "1.500", "2025-03-07", kEntryAmountInvalidText},     // more than cents
+        {"Huur", "12,345.67", "2025-03-07", kEntryAmountInvalidText}, // reads as 12.34567
         {"Huur", "12,50", "2025-2-3", kEntryDateInvalidText},
         {"Huur", "12,50", "03-02-2025", kEntryDateInvalidText},
         {"Huur", "12,50", " 2025-03-07", kEntryDateInvalidText}, // checked as typed
@@ -66,7 +68,7 @@ TEST(EntryForm, ANewEntrySendsEveryFieldWithTheAmountReadTheDutchWay)
     };
     const Case cases[] = {
         {"12,50", 12.5},       {"12.50", 12.5}, {"€ 1.234,50", 1234.5},     {"1 000", 1000}, {"€12", 12},
-        {"1,234.56", 1.23456}, {"+5", 5},       {"\u00a012,50\u00a0", 12.5}};
+        {"1.234,56", 1234.56}, {"+5", 5},       {"\u00a012,50\u00a0", 12.5}};
     for (const Case& c : cases) {
         EntryFormInput form = valid_new_entry();
         form.amount_text = c.typed;

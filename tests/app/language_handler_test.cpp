@@ -1,7 +1,9 @@
 // The language handler and the start-up language, with lang.txt in a private data folder. (The app tests
 // carry no translations, so the switch itself refuses every language but Dutch; the choice counts anyway.)
 #include "app/handlers/language_handler.hpp"
+#include "app/handlers/user_state_reset.hpp"
 #include "app/i18n/language_switch.hpp"
+#include "app/loads/dashboard_load.hpp"
 #include "app/window/main_window.hpp"
 #include "core/app_data/language_preference.hpp"
 #include "core/text/language.hpp"
@@ -79,6 +81,33 @@ TEST_F(LanguageHandler, WithTheWindowGoneTheChoiceIsStillKept)
     on_change_language(switch_, gone, 2);
     EXPECT_EQ(tellura::current_language(), 2);
     EXPECT_EQ(language_file_text(), "de");
+}
+
+// The account page loads nothing of its own, so its counts line is composed anew by the language change
+// itself.
+TEST_F(LanguageHandler, TheAccountCountsLineFollowsTheLanguageOnEveryPage)
+{
+    install_language_handler(*window_, switch_);
+    window_->session()->set_page(QStringLiteral("profiel"));
+    DashboardLoadResult loaded;
+    tellura::UserDetails details;
+    details.username = "anna";
+    details.cost_count = 3;
+    details.income_count = 2;
+    loaded.user_details = details;
+    apply_dashboard(*window_, loaded);
+    AccountState& account = *window_->account();
+    EXPECT_EQ(account.account_counts_text(), QStringLiteral("3 kosten · 2 inkomsten"));
+
+    window_->change_language(1);
+    EXPECT_EQ(account.account_counts_text(), QStringLiteral("3 expenses · 2 income"));
+    window_->change_language(2);
+    EXPECT_EQ(account.account_counts_text(), QStringLiteral("3 Ausgaben · 2 Einnahmen"));
+
+    // After a sign-out there is no line to compose.
+    reset_user_bound_window_state(*window_);
+    window_->change_language(0);
+    EXPECT_EQ(account.account_counts_text(), QString());
 }
 
 TEST_F(LanguageHandler, StartUpSelectsTheStoredLanguageWithoutSavingOrLoading)

@@ -12,15 +12,17 @@ using tellura::app::QuickReceiptFilePicker;
 
 namespace {
 
+using tellura::app::ReceiptPick;
+
 struct Answers {
     int count = 0;
-    std::optional<std::filesystem::path> last;
+    ReceiptPick last;
 
     tellura::app::ReceiptFilePicker::Done recorder()
     {
-        return [this](std::optional<std::filesystem::path> path) {
+        return [this](ReceiptPick pick) {
             ++count;
-            last = std::move(path);
+            last = std::move(pick);
         };
     }
 };
@@ -56,8 +58,8 @@ TEST(ReceiptDialog, CarriesTheReceiptTitleAndFilterAndAnswersOnceWithTheChosenFi
     emit dialog->accepted();
     emit dialog->rejected();
     EXPECT_EQ(answers.count, 1);
-    ASSERT_TRUE(answers.last);
-    EXPECT_EQ(*answers.last, std::filesystem::path(u8"/tmp/bonnetjes/kassabon é.png"));
+    ASSERT_EQ(answers.last.kind, ReceiptPick::Kind::Chosen);
+    EXPECT_EQ(answers.last.file, std::filesystem::path(u8"/tmp/bonnetjes/kassabon é.png"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(dialog) << "an answered dialog goes away";
 }
@@ -69,25 +71,23 @@ TEST(ReceiptDialog, ClosingItIsNoChoice)
     tellura::app::configure_receipt_dialog(*dialog, nullptr, answers.recorder());
     emit dialog->rejected();
     EXPECT_EQ(answers.count, 1);
-    EXPECT_FALSE(answers.last);
+    EXPECT_EQ(answers.last.kind, ReceiptPick::Kind::Cancelled);
 }
 
-TEST(QuickReceiptFilePicker, AnswersExactlyOnceAlsoWhereNoDialogCanBeShown)
+TEST(QuickReceiptFilePicker, WithoutAWindowToShowItInTheDialogIsUnavailableAtOnce)
 {
-    // Here (offscreen, no folder model for Qt's own dialog) the picker must not open a dialog that crashes,
-    // and the add that waits for it must still end.
+    // Qt's own dialog (the one used off Windows) is drawn inside a window; with none it never opens, and the
+    // add that waits for it must still end, as a failure rather than as the user's cancel.
     QQmlEngine engine;
     QuickReceiptFilePicker picker(engine, nullptr);
     Answers answers;
     picker.pick(answers.recorder());
-    if (answers.count == 0) {
-        auto* dialog =
-            engine.findChild<QObject*>(QString::fromLatin1(QuickReceiptFilePicker::kDialogObjectName));
-        ASSERT_NE(dialog, nullptr);
-        QMetaObject::invokeMethod(dialog, "reject");
-    }
     EXPECT_EQ(answers.count, 1);
-    EXPECT_FALSE(answers.last);
+    EXPECT_EQ(answers.last.kind, ReceiptPick::Kind::Unavailable);
+    EXPECT_FALSE(answers.last.reason.empty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(engine.findChild<QObject*>(QString::fromLatin1(QuickReceiptFilePicker::kDialogObjectName)),
+              nullptr);
 }
 
 #include "quick_receipt_file_picker_test.moc"

@@ -2,9 +2,11 @@
 // file picker, and removal.
 #include "app/handlers/receipt_handlers.hpp"
 #include "app/loads/receipts_load.hpp"
+#include "app/receipts/quick_receipt_file_picker.hpp"
 #include "app/support/handler_fixture.hpp"
 #include "fake_service/png_image.hpp"
 
+#include <QQmlEngine>
 #include <fstream>
 
 namespace {
@@ -20,12 +22,17 @@ public:
         ++picks;
         pending = std::move(done);
     }
+    // A file, or no choice.
     void answer(std::optional<std::filesystem::path> path)
+    {
+        answer(path ? ReceiptPick::chosen(std::move(*path)) : ReceiptPick::cancelled());
+    }
+    void answer(ReceiptPick pick)
     {
         ASSERT_TRUE(pending);
         Done done = std::move(pending);
         pending = nullptr;
-        done(std::move(path));
+        done(std::move(pick));
     }
 
     int picks = 0;
@@ -137,6 +144,22 @@ TEST_F(ReceiptHandlers, CancelledDialogEndsTheAddWithAnEmptyBannerAndSendsNothin
     banner_.clear();
     ASSERT_TRUE(add(std::nullopt));
     EXPECT_EQ(banner_, QStringList{QString()});
+    EXPECT_EQ(service_.count("POST", "/api/receipts/*"), 0u);
+}
+
+// The program's own picker where no file dialog can be shown (no window to show it in): that is a failure of
+// the add, not the user's choice.
+TEST_F(ReceiptHandlers, ADialogThatCannotOpenEndsTheAddWithTheFailureBanner)
+{
+    QQmlEngine engine;
+    context_.picker = std::make_shared<QuickReceiptFilePicker>(engine, nullptr);
+    on_add_receipt(context_, window_);
+    ASSERT_TRUE(wait_for([&] { return !receipts().receipt_uploading(); }));
+    EXPECT_EQ(receipts().receipts_message(), "Upload mislukt: Er ging iets mis. Probeer het opnieuw.");
+    EXPECT_TRUE(receipts().receipts_message_is_error());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(engine.findChild<QObject*>(QString::fromLatin1(QuickReceiptFilePicker::kDialogObjectName)),
+              nullptr);
     EXPECT_EQ(service_.count("POST", "/api/receipts/*"), 0u);
 }
 

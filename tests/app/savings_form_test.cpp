@@ -21,6 +21,7 @@ TEST(GoalForm, TheFirstFailingCheckGivesItsMessage)
         {"Vakantie", "geen getal", "", kGoalTargetInvalidText},
         {"Vakantie", "", "", kGoalTargetInvalidText},
         {"Vakantie", "1e999", "", kGoalTargetInvalidText},
+        {"Vakantie", "1.500", "", kGoalTargetInvalidText}, // fifteen hundred, not € 1,50
         {"Vakantie", "100", "2025-13-01", kGoalDeadlineInvalidText},
         {"Vakantie", "100", " 2025-06-30", kGoalDeadlineInvalidText},
         {"Vakantie", "100", "30-06-2025", kGoalDeadlineInvalidText},
@@ -50,7 +51,7 @@ TEST(GoalForm, TheBodyHasTheTrimmedNameAndADeadlineOnlyWhenOneWasGiven)
 
 TEST(TransferForm, OnlyAnAmountAboveZeroPasses)
 {
-    for (const char* bad : {"", "-5", "0", "abc", "1e999", "0,00"}) {
+    for (const char* bad : {"", "-5", "0", "abc", "1e999", "0,00", "0,125", "12,345.67"}) {
         const auto checked = check_transfer_amount(bad);
         ASSERT_FALSE(checked) << bad;
         EXPECT_EQ(checked.error(), kTransferAmountInvalidText) << bad;

@@ -5,6 +5,7 @@
 #include "app/loads/dashboard_load.hpp"
 #include "app/loads/picture_decode.hpp"
 #include "app/window/main_window.hpp"
+#include "core/auth/token_store.hpp"
 #include "core/text/language.hpp"
 
 #include <QBuffer>
@@ -32,6 +33,47 @@ TEST(ScreenFromAuthState, EachStateHasItsScreenAndSignedInNamesTheUserId)
 
     set_screen_from_auth_state(window, AuthState::logged_out());
     EXPECT_EQ(window.session()->screen(), QStringLiteral("login"));
+}
+
+// A refused renewal ends only a session that the window still shows: not one that a sign-out or a sign-in
+// step is replacing, nor one signed in again since.
+TEST(SessionRefused, EndsOnlyTheSessionTheWindowStillShows)
+{
+    struct Case {
+        const char* screen;
+        bool busy;
+        bool new_session_stored;
+        bool ends;
+    };
+    const Case cases[] = {
+        {"dashboard", false, false, true},  {"dashboard", true, false, false},
+        {"dashboard", false, true, false},  {"login", false, false, false},
+        {"twofactor", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.screen << " busy " << c.busy << " stored " << c.new_session_stored);
+        MainWindow window(nullptr);
+        window.session()->set_screen(QString::fromLatin1(c.screen));
+        window.session()->set_auth_busy(c.busy);
+        window.session()->set_page(QStringLiteral("kosten"));
+        window.account()->set_user_email(QStringLiteral("anna@tellura.test"));
+        // Never saved: the store is only asked whether it holds a session.
+        const tellura::auth::TokenStore store(
+            "session.bin", c.new_session_stored ? tellura::SessionData{"a", "r", 1, 2, std::nullopt}
+                                                : tellura::SessionData{});
+        UserScope scope;
+        const UserScope::Epoch before = scope.epoch();
+
+        apply_session_refused(scope, store, window);
+        EXPECT_EQ(window.session()->screen(),
+                  c.ends ? QStringLiteral("login") : QString::fromLatin1(c.screen));
+        EXPECT_EQ(window.session()->auth_message(), c.ends ? QStringLiteral("Niet ingelogd") : QString());
+        EXPECT_EQ(window.session()->page(), c.ends ? QStringLiteral("dashboard") : QStringLiteral("kosten"));
+        EXPECT_EQ(window.account()->user_email(),
+                  c.ends ? QStringLiteral("—") : QStringLiteral("anna@tellura.test"));
+        EXPECT_EQ(scope.is_current(before), !c.ends);
+    }
 }
 
 TEST(Avatar, StockPicturesAndEmptyTextsAreNotFetched)

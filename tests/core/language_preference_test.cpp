@@ -80,6 +80,27 @@ TEST(LanguagePreference, LivesInTheProjectFolderOfTheRoamingFolder)
     EXPECT_EQ(load_language_preference(), std::nullopt);
 }
 
+TEST(LanguagePreference, AnOversizedFileIsNoPreferenceAndLeftoversOfSavesGo)
+{
+    ScratchFolder scratch;
+    test::ScopedUserFolders folders(scratch.path());
+    save_language(2);
+    const fs::path file = *language_file_path();
+    const fs::path leftover = file.parent_path() / ".lang.txt.Zx81Qp";
+    ASSERT_TRUE(platform::write_file_atomically(leftover, "fr").ok());
+    EXPECT_EQ(load_language_preference(), 2);
+    EXPECT_FALSE(fs::exists(leftover)) << "what an interrupted save left behind";
+
+    // Blanks around a code are fine, but the file is only ever a few bytes: a huge one is not read.
+    ASSERT_TRUE(platform::write_file_atomically(file, "de" + std::string(std::size_t{1} << 20, ' ')).ok());
+    EXPECT_EQ(load_language_preference(), std::nullopt);
+    if (fs::exists("/dev/zero")) {
+        fs::remove(file);
+        fs::create_symlink("/dev/zero", file);
+        EXPECT_EQ(load_language_preference(), std::nullopt);
+    }
+}
+
 TEST(LanguagePreference, NeedsBothPerUserFolders)
 {
     ScratchFolder scratch;

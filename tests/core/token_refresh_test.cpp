@@ -1,6 +1,9 @@
+#include "core/auth/auth_repository.hpp"
 #include "core/records/user.hpp"
 #include "core/support/api_fixture.hpp"
+#include "core/support/log_capture.hpp"
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <gtest/gtest.h>
@@ -101,6 +104,39 @@ TEST_F(TokenRefreshTest, ARefusedRefreshClearsTheSessionButKeepsTheDeviceId)
     }
 }
 
+// Only a refusal ends the session; whoever shows it (the window, the published sign-in state) hears of that
+// and of nothing else.
+TEST_F(TokenRefreshTest, OnlyARefusedRenewalReportsTheEndedSession)
+{
+    struct Case {
+        const char* name;
+        ScriptedResponse refresh_answer;
+        int reports;
+    };
+    const Case cases[] = {
+        {"refused", ScriptedResponse::json(401, {{"error", "verlopen"}}), 1},
+        {"no answer in time", ScriptedResponse::json(500, Json::object()).after(3s), 0},
+        {"undecodable", ScriptedResponse::json(200, {{"accessToken", "only-this"}}), 0},
+    };
+    std::shared_ptr<ApiClient> client = client_with({.connect_timeout = 1s, .total_timeout = 300ms});
+    std::atomic<int> reports{0};
+    client->add_session_refused_listener([&reports] { ++reports; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sign_in();
+        const auto repository = auth::AuthRepository::create(client);
+        ASSERT_TRUE(repository->auth_state().is_logged_in());
+        fake_.state().expire_access_tokens();
+        fake_.clear_routes();
+        fake_.on("POST", "/auth/mobile/refresh", c.refresh_answer);
+        reports = 0;
+        EXPECT_FALSE(client->get_json<UserDetails>("/api/userDetails"));
+        EXPECT_EQ(reports, c.reports);
+        EXPECT_EQ(store_->has_tokens(), c.reports == 0);
+        EXPECT_EQ(repository->auth_state().is_logged_in(), c.reports == 0);
+    }
+}
+
 TEST_F(TokenRefreshTest, ARefreshThatTimesOutKeepsTheSession)
 {
     sign_in();
@@ -112,6 +148,23 @@ TEST_F(TokenRefreshTest, ARefreshThatTimesOutKeepsTheSession)
     EXPECT_EQ(store_->access_token(), tokens_.access_token);
     EXPECT_EQ(store_->refresh_token(), tokens_.refresh_token);
     EXPECT_EQ(session_on_disk().refresh_token, tokens_.refresh_token);
+}
+
+TEST_F(TokenRefreshTest, ARenewedSessionThatCannotBeSavedIsWarnedAbout)
+{
+    sign_in();
+    fake_.state().expire_access_tokens();
+    // A folder where the file should be: the renewed pair stays in memory only, and the next start would
+    // present a refresh token that the service has already retired.
+    std::filesystem::remove(store_->path());
+    std::filesystem::create_directory(store_->path());
+    test::LogCapture capture;
+
+    ASSERT_TRUE(client_->get_json<UserDetails>("/api/userDetails"));
+    EXPECT_NE(store_->refresh_token(), tokens_.refresh_token);
+    const std::string log = capture.text();
+    EXPECT_NE(log.find("[warning] renewed session not saved: write session file"), std::string::npos) << log;
+    EXPECT_EQ(log.find(*store_->refresh_token()), std::string::npos);
 }
 
 TEST_F(TokenRefreshTest, AnUndecodableRefreshAnswerKeepsTheSession)

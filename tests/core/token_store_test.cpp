@@ -111,6 +111,51 @@ TEST_F(TokenStoreTest, UnusableFilesLoadEmptyAndStayUntouched)
     }
 }
 
+TEST_F(TokenStoreTest, AnOversizedFileIsNotReadAtAll)
+{
+    ASSERT_TRUE(platform::create_private_directories(session_file().parent_path()).ok());
+    // A real session is a few hundred bytes; /dev/zero never ends, and must not make the program grow.
+    const std::string huge(std::size_t{4} << 20, 'x');
+    ASSERT_TRUE(platform::write_file_atomically(session_file(), huge).ok());
+    auto read = TokenStore::read_session_file(session_file());
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error().text(), "read session file");
+    EXPECT_EQ(TokenStore::load_from(session_file())->session(), SessionData{});
+
+    if (fs::exists("/dev/zero")) {
+        fs::remove(session_file());
+        fs::create_symlink("/dev/zero", session_file());
+        read = TokenStore::read_session_file(session_file());
+        ASSERT_FALSE(read.ok());
+        EXPECT_EQ(read.error().text(), "read session file");
+        EXPECT_EQ(TokenStore::load_from(session_file())->session(), SessionData{});
+    }
+}
+
+TEST_F(TokenStoreTest, LoadingRemovesWhatInterruptedSavesLeftBehind)
+{
+    auto store = signed_in_store();
+    const SessionData saved = store->session();
+    // What a save that was killed between writing its temporary file and renaming it leaves behind.
+    const fs::path folder = session_file().parent_path();
+    const std::vector<std::string> leftovers{".session.bin.Ab12Cd", ".session.bin.0123456789abcdef.tmp"};
+    for (const std::string& name : leftovers)
+        ASSERT_TRUE(platform::write_file_atomically(folder / name, file_bytes()).ok());
+    // Not ours, or not a leftover: stays.
+    const std::vector<std::string> others{"session.bin.bak", ".session.binary", "lang.txt", ".lang.txt.x1"};
+    for (const std::string& name : others)
+        ASSERT_TRUE(platform::write_file_atomically(folder / name, "x").ok());
+    fs::create_directory(folder / ".session.bin.folder");
+
+    EXPECT_EQ(TokenStore::load_from(session_file())->session(), saved);
+    for (const std::string& name : leftovers)
+        EXPECT_FALSE(fs::exists(folder / name)) << name;
+    for (const std::string& name : others)
+        EXPECT_TRUE(fs::exists(folder / name)) << name;
+    EXPECT_TRUE(fs::is_directory(folder / ".session.bin.folder"));
+    EXPECT_TRUE(fs::exists(session_file()));
+}
+
 TEST_F(TokenStoreTest, AMissingFileLoadsEmptyAndCreatesNothing)
 {
     auto store = TokenStore::load_from(session_file());

@@ -127,6 +127,21 @@ void FakeState::set_avatar(std::int64_t user_id, std::string path, std::string p
     }
 }
 
+void FakeState::set_custom_start_day(std::int64_t user_id, std::optional<int> day)
+{
+    std::lock_guard lock(impl_->mutex);
+    if (auto* account = impl_->account(user_id)) {
+        account->profile.custom_start_day = day;
+    }
+}
+
+void FakeState::end_all_sessions()
+{
+    std::lock_guard lock(impl_->mutex);
+    impl_->access_tokens.clear();
+    impl_->refresh_tokens.clear();
+}
+
 void FakeState::set_access_token_lifetime(std::chrono::seconds lifetime)
 {
     std::lock_guard lock(impl_->mutex);

@@ -86,6 +86,11 @@ public:
     TokenPair issue_tokens(std::int64_t user_id, std::string device_id = {});
     // Sets the avatar path sent in userDetails and serves `png_bytes` there (public, image/png).
     void set_avatar(std::int64_t user_id, std::string path, std::string png_bytes);
+    // The budget period start day, as the account page would set it (absent: not sent, which means 1).
+    void set_custom_start_day(std::int64_t user_id, std::optional<int> day);
+    // Ends every session on the service side, as signing out everywhere would: access and refresh tokens
+    // stop working, so the next renewal is refused. A new sign-in works as before.
+    void end_all_sessions();
 
     // --- Test knobs
     // Lifetime of access tokens issued from now on (default 900 s; 0 = they expire at once).

@@ -1,9 +1,11 @@
 // tellura-fake-service: the fake service with demo data on 127.0.0.1, for trying the program locally.
 //
-//   tellura-fake-service [--port N] [--access-token-lifetime SECONDS] [--quiet]
+//   tellura-fake-service [--port N] [--access-token-lifetime SECONDS] [--start-day DAY] [--quiet]
 //
+// --start-day gives the demo account a budget period that starts on that day (1 to 31).
 // Prints the bound port alone on the first line of standard output, then one line per request on standard
 // error (method and path only: never headers, bodies or query values). Stops on SIGTERM or SIGINT.
+// SIGUSR1 ends every session on the service side, so the program's next token renewal is refused.
 #include "fake_service/fake_service.hpp"
 
 #include <charconv>
@@ -12,6 +14,7 @@
 #include <cstring>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <pthread.h>
 #include <string_view>
 
@@ -29,7 +32,8 @@ std::optional<long> parse_number(std::string_view text, long max)
 
 int usage()
 {
-    std::cerr << "usage: tellura-fake-service [--port N] [--access-token-lifetime SECONDS] [--quiet]\n";
+    std::cerr << "usage: tellura-fake-service [--port N] [--access-token-lifetime SECONDS] [--start-day DAY] "
+                 "[--quiet]\n";
     return 2;
 }
 
@@ -41,6 +45,7 @@ int main(int argc, char** argv)
 
     long port = 0;
     long lifetime = 900;
+    std::optional<long> start_day;
     bool quiet = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -50,6 +55,11 @@ int main(int argc, char** argv)
                 return usage();
             }
             (arg == "--port" ? port : lifetime) = *value;
+        } else if (arg == "--start-day" && i + 1 < argc) {
+            start_day = parse_number(argv[++i], 31);
+            if (!start_day || *start_day < 1) {
+                return usage();
+            }
         } else if (arg == "--quiet") {
             quiet = true;
         } else {
@@ -63,16 +73,22 @@ int main(int argc, char** argv)
     sigemptyset(&stop_signals);
     sigaddset(&stop_signals, SIGTERM);
     sigaddset(&stop_signals, SIGINT);
+    sigaddset(&stop_signals, SIGUSR1);
     pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
 
     std::unique_ptr<FakeService> service;
+    tellura::testing::DemoData demo;
     try {
-        service = FakeService::with_demo_data({static_cast<std::uint16_t>(port), true});
+        service = std::make_unique<FakeService>(FakeService::Options{static_cast<std::uint16_t>(port), true});
+        demo = tellura::testing::DemoData::load(service->state());
     } catch (const std::exception& e) {
         std::cerr << "tellura-fake-service: " << e.what() << '\n';
         return 1;
     }
     service->state().set_access_token_lifetime(std::chrono::seconds(lifetime));
+    if (start_day) {
+        service->state().set_custom_start_day(demo.demo_user_id, static_cast<int>(*start_day));
+    }
 
     if (!quiet) {
         auto out = std::make_shared<std::mutex>();
@@ -89,7 +105,10 @@ int main(int argc, char** argv)
     std::cerr << "tellura-fake-service: serving demo data on " << service->base_url() << " (user \"demo\")\n";
 
     int received = 0;
-    sigwait(&stop_signals, &received);
+    while (sigwait(&stop_signals, &received) == 0 && received == SIGUSR1) {
+        service->state().end_all_sessions();
+        std::cerr << "tellura-fake-service: every session ended\n";
+    }
     std::cerr << "tellura-fake-service: stopping\n";
     service->stop();
     return 0;

@@ -1,5 +1,6 @@
 // The receipts and account callbacks as the whole program answers them: installed at start-up, working
-// against the demo account, and never stuck where no file dialog can be shown.
+// against the demo account, with the file dialog in the program's own window.
+#include "app/receipts/quick_receipt_file_picker.hpp"
 #include "program_fixture.hpp"
 
 using tellura::testing::DemoData;
@@ -19,14 +20,21 @@ protected:
 
 } // namespace
 
-TEST_F(ReceiptsAccountProgram, AddWithoutADialogEndsAtOnceAndRemovalReloads)
+TEST_F(ReceiptsAccountProgram, AddOpensTheFileDialogInTheWindowAndRemovalReloads)
 {
     start();
     sign_in();
-    // This system has no file dialog for the program (offscreen): the add ends as a cancelled one.
+    // Qt's own file dialog (the one used off Windows) opens inside the program's window.
     window().add_receipt();
+    EXPECT_TRUE(window().receipts()->receipt_uploading());
+    QObject* dialog = app_->engine().findChild<QObject*>(
+        QString::fromLatin1(tellura::app::QuickReceiptFilePicker::kDialogObjectName));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->property("visible").toBool());
+    EXPECT_EQ(dialog->property("title").toString(), QStringLiteral("Kies een bonnetje"));
+    QMetaObject::invokeMethod(dialog, "reject");
     EXPECT_FALSE(window().receipts()->receipt_uploading());
-    EXPECT_EQ(window().receipts()->receipts_message(), QString());
+    EXPECT_EQ(window().receipts()->receipts_message(), QString()) << "closed without a choice";
     EXPECT_EQ(service_->count("POST", "/api/receipts/*"), 0u);
 
     window().delete_receipt(424242);

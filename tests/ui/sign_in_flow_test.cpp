@@ -214,6 +214,45 @@ TEST_F(SignInFlow, SignOutReturnsToTheSignInScreenAndKeepsOnlyTheDeviceId)
     EXPECT_EQ(input_of("user_box")->property("text").toString(), QString());
 }
 
+// The service ends the session (expired, or signed out elsewhere), so the renewal that a page load needs is
+// refused: the window must not go on showing every page as an empty account.
+TEST_F(SignInFlow, ARefusedRenewalDuringAPageLoadEndsOnTheSignInScreen)
+{
+    start();
+    sign_in(DemoData::username, DemoData::password);
+    ASSERT_TRUE(wait_for([&] { return session().user_name() == QStringLiteral("demo"); }));
+    ASSERT_TRUE(wait_for([&] { return !window().dashboard()->dashboard_loading(); }));
+    const std::string device_id =
+        TokenStore::read_session_file(session_file()).value().device_id.value_or("");
+    service_->state().end_all_sessions();
+
+    session().set_page(QStringLiteral("kosten"));
+    ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("login"); }));
+    EXPECT_EQ(session().auth_message(), QStringLiteral("Niet ingelogd"));
+    EXPECT_FALSE(session().auth_busy());
+    settle();
+    ASSERT_NE(item("message_slot"), nullptr);
+    EXPECT_TRUE(item("message_slot")->isVisible());
+    EXPECT_EQ(service_->count("POST", "/auth/mobile/refresh"), 1u);
+
+    // The same reset as a sign-out: nothing of the account stays behind.
+    EXPECT_EQ(session().page(), QStringLiteral("dashboard"));
+    EXPECT_EQ(session().user_name(), QString());
+    EXPECT_EQ(window().account()->user_email(), QStringLiteral("—"));
+    EXPECT_FALSE(window().transactions()->transactions_loading());
+    EXPECT_EQ(window().entry()->category_options(), QStringList{QStringLiteral("Geen categorie")});
+    const auto stored = TokenStore::read_session_file(session_file());
+    ASSERT_TRUE(stored);
+    EXPECT_FALSE(stored.value().refresh_token.has_value());
+    EXPECT_EQ(stored.value().device_id.value_or(""), device_id);
+
+    // Signing in again is a fresh start.
+    sign_in(DemoData::username, DemoData::password);
+    ASSERT_TRUE(wait_for([&] { return session().user_name() == QStringLiteral("demo"); }));
+    EXPECT_EQ(session().screen(), QStringLiteral("dashboard"));
+    EXPECT_EQ(session().auth_message(), QString());
+}
+
 TEST_F(SignInFlow, ResultsOfRequestsStartedBeforeSignOutAreDropped)
 {
     // The dashboard's request for the user's details (the second one after a sign-in) is answered only after

@@ -281,6 +281,35 @@ TEST_F(TransactionListPagesTest, PlaceholderTabsAndStatesFollowTheLanguageWhileL
     snapshot(QStringLiteral("income_empty_german"));
 }
 
+// The search text outlives the page; a page opened anew shows it in its box, with the button that clears it.
+TEST_F(TransactionListPagesTest, ANewPageShowsTheKeptSearchTextInItsBox)
+{
+    for (const bool income : {false, true}) {
+        SCOPED_TRACE(income ? "income" : "expenses");
+        lists().set_expense_search_text(income ? QString() : QStringLiteral("huur"));
+        lists().set_income_search_text(income ? QStringLiteral("loon") : QString());
+        ASSERT_NE(show_page(income ? QStringLiteral("IncomePage") : QStringLiteral("ExpensesPage"), 900),
+                  nullptr);
+        EXPECT_EQ(text_of(item("searchInput")), income ? "loon" : "huur");
+        EXPECT_EQ(item("SearchPlaceholder"), nullptr);
+        ASSERT_NE(item("SearchNoResultsState"), nullptr);
+        ASSERT_NE(item("SearchClearButton"), nullptr);
+
+        click_center(item("SearchClearButton"));
+        EXPECT_EQ(take_calls(),
+                  std::vector<QString>{income ? "refresh income mode 0 page 1 size 1 search ''"
+                                              : "refresh expense mode 0 page 1 size 1 search ''"});
+        EXPECT_EQ(text_of(item("searchInput")), "");
+        EXPECT_NE(item("SearchPlaceholder"), nullptr);
+        EXPECT_EQ(item("SearchClearButton"), nullptr);
+        // Typing goes on from what the box shows.
+        click_center(item("searchInput"));
+        type_text(QStringLiteral("x"));
+        EXPECT_EQ(income ? lists().income_search_text() : lists().expense_search_text(), "x");
+        take_calls();
+    }
+}
+
 TEST_F(TransactionListPagesTest, OnlyTheTabOfTheListModeLooksSelected)
 {
     lists().set_expense_count_mode2(4);

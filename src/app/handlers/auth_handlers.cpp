@@ -147,6 +147,28 @@ void apply_logout(const AuthHandlerContext& context, MainWindow& window)
     window.session()->set_auth_message(QString());
 }
 
+void apply_session_refused(UserScope& user_scope, const auth::TokenStore& store, MainWindow& window)
+{
+    SessionState& session = *window.session();
+    if (session.screen() != QLatin1String("dashboard") || session.auth_busy() || store.has_tokens())
+        return;
+    // What the ended session asked for is dropped, and its caches emptied, as at sign-out.
+    user_scope.end();
+    reset_user_bound_window_state(window);
+    session.set_screen(QStringLiteral("login"));
+    session.set_auth_message(QString::fromStdString(api::ApiErrorKind::unauthorized().display_text()));
+}
+
+void install_session_refused(MainWindow& window, const AuthHandlerContext& context)
+{
+    // The listener holds no repository, so the client it lives in keeps nothing of its own alive.
+    const std::shared_ptr<api::ApiClient>& client = context.repository->client();
+    client->add_session_refused_listener(
+        [handle = context.runner->weak(&window), scope = context.user_scope, store = client->token_store()] {
+            handle.post([scope, store](MainWindow& alive) { apply_session_refused(*scope, *store, alive); });
+        });
+}
+
 void install_request_login(MainWindow& window, const AuthHandlerContext& context)
 {
     window.on_request_login(bind_handler(window, context, on_request_login));

@@ -9,7 +9,8 @@
 
 namespace tellura::auth {
 class AuthRepository;
-}
+class TokenStore;
+} // namespace tellura::auth
 
 namespace tellura::app {
 
@@ -42,6 +43,14 @@ void on_request_logout(const AuthHandlerContext& context, MainWindow& window);
 void apply_login_result(const AuthHandlerContext& context, MainWindow& window,
                         const auth::LoginOutcome& outcome);
 void apply_logout(const AuthHandlerContext& context, MainWindow& window);
+
+// After the service refused to renew the session (the client has cleared it already): the sign-out's reset,
+// then the sign-in screen with "Niet ingelogd", instead of pages that show an empty account. Only while the
+// window shows the signed-in shell, no sign-in step or sign-out is running and no new session is stored.
+// UI thread.
+void apply_session_refused(UserScope& user_scope, const auth::TokenStore& store, MainWindow& window);
+// Has every refused renewal of the repository's client reach the window through apply_session_refused.
+void install_session_refused(MainWindow& window, const AuthHandlerContext& context);
 
 // Installs the three handlers on the window.
 void install_request_login(MainWindow& window, const AuthHandlerContext& context);

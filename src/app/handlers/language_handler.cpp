@@ -1,6 +1,7 @@
 #include "app/handlers/language_handler.hpp"
 
 #include "app/i18n/language_switch.hpp"
+#include "app/viewmodels/account_counts.hpp"
 #include "app/window/main_window.hpp"
 #include "core/app_data/language_preference.hpp"
 #include "core/text/language.hpp"
@@ -21,6 +22,7 @@ void on_change_language(LanguageSwitch& language_switch, const QPointer<MainWind
     if (alive == nullptr)
         return;
     alive->session()->set_language_index(index);
+    retranslate_account_counts(*alive->account());
     alive->load_page_data(alive->session()->page());
 }
 

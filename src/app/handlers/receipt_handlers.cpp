@@ -88,28 +88,34 @@ void on_add_receipt(const ReceiptHandlerContext& context, MainWindow& window)
 
     const UserBoundWindow handle = context.load.handle(window);
     // The answer holds the load context alone, not the picker, so an open dialog keeps nothing alive.
-    context.picker->pick([load = context.load, handle,
-                          alive = QPointer<MainWindow>(&window)](std::optional<std::filesystem::path> path) {
-        // A choice made after the window went or the user signed out belongs to nobody.
-        if (!alive || !handle.is_current())
-            return;
-        if (!path) {
-            apply_receipt_upload_result(load, *alive, {api::ReceiptScanOutcome::Cancelled{}});
-            return;
-        }
-        const bool accepted = load.runner->run([load, handle, path = std::move(*path)] {
-            api::ReceiptScanOutcome outcome =
-                upload_receipt_file(*load.client, path, [&handle](std::string text) {
-                    post_status_text(handle, std::move(text));
+    context.picker->pick(
+        [load = context.load, handle, alive = QPointer<MainWindow>(&window)](ReceiptPick pick) {
+            // A choice made after the window went or the user signed out belongs to nobody.
+            if (!alive || !handle.is_current())
+                return;
+            if (pick.kind == ReceiptPick::Kind::Cancelled) {
+                apply_receipt_upload_result(load, *alive, {api::ReceiptScanOutcome::Cancelled{}});
+                return;
+            }
+            // No dialog is no choice of the user's: the add failed, and says so.
+            if (pick.kind == ReceiptPick::Kind::Unavailable) {
+                const auto error = api::ApiErrorKind::decode("no file dialog: " + pick.reason);
+                apply_receipt_upload_result(load, *alive, {api::ReceiptScanOutcome::Failed{error}});
+                return;
+            }
+            const bool accepted = load.runner->run([load, handle, path = std::move(pick.file)] {
+                api::ReceiptScanOutcome outcome =
+                    upload_receipt_file(*load.client, path, [&handle](std::string text) {
+                        post_status_text(handle, std::move(text));
+                    });
+                handle.post([load, outcome = std::move(outcome)](MainWindow& window) {
+                    apply_receipt_upload_result(load, window, outcome);
                 });
-            handle.post([load, outcome = std::move(outcome)](MainWindow& window) {
-                apply_receipt_upload_result(load, window, outcome);
             });
+            // Only while shutting down; then nothing will clear the flag, and nothing needs to.
+            if (!accepted)
+                alive->receipts()->set_receipt_uploading(false);
         });
-        // Only while shutting down; then nothing will clear the flag, and nothing needs to.
-        if (!accepted)
-            alive->receipts()->set_receipt_uploading(false);
-    });
 }
 
 void on_delete_receipt(const ReceiptHandlerContext& context, MainWindow& window, qint64 transaction_id)

@@ -1,5 +1,6 @@
 #include "app/handlers/user_state_reset.hpp"
 
+#include "app/viewmodels/account_counts.hpp"
 #include "app/window/main_window.hpp"
 #include "app/window/row_list_model.hpp"
 
@@ -40,6 +41,7 @@ void reset_user_bound_window_state(MainWindow& window)
     reset_state_object(*window.calendar());
     reset_state_object(*window.receipts());
     reset_state_object(*window.account());
+    forget_account_counts(*window.account());
 }
 
 } // namespace tellura::app

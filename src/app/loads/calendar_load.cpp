@@ -5,8 +5,12 @@
 #include "core/api/endpoints/transactions.hpp"
 #include "core/format/dates.hpp"
 #include "core/format/decimal.hpp"
+#include "core/format/transaction_rules.hpp"
 
+#include <set>
 #include <spdlog/spdlog.h>
+#include <string>
+#include <utility>
 
 namespace tellura::app {
 
@@ -16,6 +20,39 @@ YearMonth today_month()
 {
     const CivilDate today = today_date();
     return YearMonth{today.year, today.month};
+}
+
+std::optional<TransactionListResponse> ask_month(api::ApiClient& client, const YearMonth& month)
+{
+    auto answer = api::list_transactions(client, int(month.year), int(month.month));
+    if (!answer) {
+        spdlog::info("calendar month not loaded: {}", answer.error().log_text());
+        return std::nullopt;
+    }
+    return std::move(answer).value();
+}
+
+// The entries of calendar month M. The service answers a month with a budget period: with a start day D above
+// 1, month M runs from D of M to D-1 of M+1, so the days of M before D are in its answer for M-1. Both
+// answers are asked for and joined (an entry that both list on the same date counts once); the grid keeps
+// only the dates of M. Without either answer the month has none.
+std::optional<TransactionListResponse> load_calendar_month(api::ApiClient& client, const YearMonth& month,
+                                                           std::int64_t start_day)
+{
+    auto shown = ask_month(client, month);
+    if (!shown || start_day <= 1)
+        return shown;
+    auto before = ask_month(client, previous_month(month));
+    if (!before)
+        return std::nullopt;
+    std::set<std::pair<std::int64_t, std::string>> listed;
+    for (const TransactionDto& entry : before->transactions)
+        listed.emplace(entry.id, display_date_key(entry));
+    for (TransactionDto& entry : shown->transactions) {
+        if (!listed.contains({entry.id, display_date_key(entry)}))
+            before->transactions.push_back(std::move(entry));
+    }
+    return before;
 }
 
 } // namespace
@@ -32,11 +69,8 @@ void start_calendar_load(const LoadContext& context, MainWindow& window, const Y
 {
     const LoadGeneration::Ticket ticket = window.calendar()->calendar_generation.begin();
     context.runner->run([client = context.client, handle = context.handle(window), month, ticket] {
-        std::optional<TransactionListResponse> response;
-        if (auto answer = api::list_transactions(*client, int(month.year), int(month.month)))
-            response = std::move(answer.value());
-        else
-            spdlog::info("calendar month not loaded: {}", answer.error().log_text());
+        std::optional<TransactionListResponse> response =
+            load_calendar_month(*client, month, period_start_day());
         handle.post([response = std::move(response), month, ticket](MainWindow& alive) {
             if (alive.calendar()->calendar_generation.is_current(ticket))
                 apply_calendar_month(alive, response, month);

@@ -13,9 +13,10 @@ namespace tellura::app {
 // The calendar's caption: month, year and whether it is today's month (UTC). UI thread.
 void set_calendar_month(MainWindow& window, const YearMonth& month);
 
-// Loads the transactions of that calendar month (the budget period plays no part here) and draws its grid.
-// There is no busy state; a result of a load that a newer one superseded is dropped, so the grid always
-// matches the caption. UI thread; the request runs on a worker.
+// Loads the transactions of that calendar month and draws its grid. With a budget period that does not start
+// on the 1st, the month's first days belong to the period before, which is asked for too. There is no busy
+// state; a result of a load that a newer one superseded is dropped, so the grid always matches the caption.
+// UI thread; the requests run on a worker.
 void start_calendar_load(const LoadContext& context, MainWindow& window, const YearMonth& month);
 
 // What showing the calendar page does: back to today's month (stored in the cell), caption, then the load.

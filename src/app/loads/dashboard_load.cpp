@@ -2,6 +2,7 @@
 
 #include "app/loads/dashboard_generation.hpp"
 #include "app/loads/picture_decode.hpp"
+#include "app/viewmodels/account_counts.hpp"
 #include "app/viewmodels/dashboard_month.hpp"
 #include "app/window/main_window.hpp"
 #include "core/api/endpoints/transactions.hpp"
@@ -9,7 +10,6 @@
 #include "core/format/budget_month.hpp"
 #include "core/format/dates.hpp"
 #include "core/format/decimal.hpp"
-#include "core/text/text_table.hpp"
 
 #include <string>
 
@@ -102,9 +102,7 @@ void apply_dashboard(MainWindow& window, const DashboardLoadResult& result)
         const UserDetails& details = result.user_details.value();
         window.session()->set_user_name(qs(details.username));
         window.account()->set_user_email(qs(details.email));
-        window.account()->set_account_counts_text(
-            qs(tr_format2("{} kosten · {} inkomsten", integer_text(details.cost_count),
-                          integer_text(details.income_count))));
+        show_account_counts(*window.account(), details.cost_count, details.income_count);
         window.account()->set_period_start_day_text(qs(integer_text(details.custom_start_day.value_or(1))));
     }
     if (result.avatar) {

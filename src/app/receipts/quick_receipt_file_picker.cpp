@@ -5,21 +5,24 @@
 #include <QUrl>
 #include <QtGlobal>
 #include <memory>
+#include <optional>
 #include <spdlog/spdlog.h>
+#include <string>
 
 namespace tellura::app {
 
 namespace {
 
-std::optional<std::filesystem::path> local_path_of(const QUrl& url)
+// An accepted dialog without a local file counts as no choice.
+ReceiptPick pick_of(const QUrl& url)
 {
     if (!url.isLocalFile())
-        return std::nullopt;
+        return ReceiptPick::cancelled();
     const QString file = url.toLocalFile();
     if (file.isEmpty())
-        return std::nullopt;
+        return ReceiptPick::cancelled();
     // The path keeps the platform's own spelling (UTF-16 on Windows), so any name the user can pick opens.
-    return std::filesystem::path(file.toStdU16String());
+    return ReceiptPick::chosen(std::filesystem::path(file.toStdU16String()));
 }
 
 QObject* make(QQmlEngine& engine, const QByteArray& qml, QString* error)
@@ -33,20 +36,20 @@ QObject* make(QQmlEngine& engine, const QByteArray& qml, QString* error)
 }
 
 // Windows always has its native file dialog. Elsewhere Qt Quick Dialogs may fall back to a dialog of its own,
-// and this Qt crashes when that fallback cannot load its folder model; so the fallback is only used when it
-// can.
-bool dialog_can_open(QQmlEngine& engine)
+// and this Qt crashes when that fallback cannot load its folder model (Debian's
+// qml6-module-qt-labs-folderlistmodel); so the fallback is only used when it can. The reason when it cannot.
+std::optional<std::string> dialog_cannot_open(QQmlEngine& engine)
 {
 #ifdef Q_OS_WIN
     Q_UNUSED(engine);
-    return true;
+    return std::nullopt;
 #else
     QString error;
     std::unique_ptr<QObject> probe(
         make(engine, "import Qt.labs.folderlistmodel\nFolderListModel {}\n", &error));
-    if (!probe)
-        spdlog::warn("no receipt file dialog on this system: {}", error.toStdString());
-    return probe != nullptr;
+    if (probe)
+        return std::nullopt;
+    return "no folder model for the file dialog: " + error.toStdString();
 #endif
 }
 
@@ -60,25 +63,32 @@ QuickReceiptFilePicker::QuickReceiptFilePicker(QQmlEngine& engine, QWindow* owne
 
 void QuickReceiptFilePicker::pick(Done done)
 {
-    if (!engine_ || !dialog_can_open(*engine_)) {
-        done(std::nullopt);
-        return;
-    }
+    const auto unavailable = [&done](std::string reason) {
+        spdlog::warn("receipt file dialog not available: {}", reason);
+        done(ReceiptPick::unavailable(std::move(reason)));
+    };
+    if (!engine_)
+        return unavailable("the program is closing");
+    if (auto reason = dialog_cannot_open(*engine_))
+        return unavailable(std::move(*reason));
     QString error;
     QObject* dialog =
         make(*engine_, "import QtQuick.Dialogs\nFileDialog { fileMode: FileDialog.OpenFile }\n", &error);
-    if (dialog == nullptr) {
-        spdlog::warn("receipt file dialog not available: {}", error.toStdString());
-        done(std::nullopt);
-        return;
-    }
+    if (dialog == nullptr)
+        return unavailable(error.toStdString());
     dialog->setParent(engine_.data());
     dialog->setObjectName(QString::fromLatin1(kDialogObjectName));
-    configure_receipt_dialog(*dialog, owner_.data(), std::move(done));
+    ReceiptDialogAnswer& answer = configure_receipt_dialog(*dialog, owner_.data(), std::move(done));
     QMetaObject::invokeMethod(dialog, "open");
+    // Qt's own dialog needs a window to be drawn in; without one, open() leaves it hidden and it would never
+    // answer. (A native dialog that already answered inside open() is hidden too, and has answered.)
+    if (!dialog->property("visible").toBool() && !answer.answered()) {
+        spdlog::warn("receipt file dialog not available: it did not open");
+        answer.give_up("the dialog did not open");
+    }
 }
 
-void configure_receipt_dialog(QObject& dialog, QWindow* owner, ReceiptFilePicker::Done done)
+ReceiptDialogAnswer& configure_receipt_dialog(QObject& dialog, QWindow* owner, ReceiptFilePicker::Done done)
 {
     dialog.setProperty("title", QString::fromUtf8(kReceiptDialogTitle));
     dialog.setProperty("nameFilters", QStringList{QString::fromUtf8(kReceiptDialogFilter)});
@@ -88,6 +98,7 @@ void configure_receipt_dialog(QObject& dialog, QWindow* owner, ReceiptFilePicker
     auto* answer = new ReceiptDialogAnswer(&dialog, std::move(done));
     QObject::connect(&dialog, SIGNAL(accepted()), answer, SLOT(on_accepted()));
     QObject::connect(&dialog, SIGNAL(rejected()), answer, SLOT(on_rejected()));
+    return *answer;
 }
 
 ReceiptDialogAnswer::ReceiptDialogAnswer(QObject* dialog, ReceiptFilePicker::Done done)
@@ -99,15 +110,20 @@ ReceiptDialogAnswer::ReceiptDialogAnswer(QObject* dialog, ReceiptFilePicker::Don
 
 void ReceiptDialogAnswer::on_accepted()
 {
-    finish(local_path_of(dialog_->property("selectedFile").toUrl()));
+    finish(pick_of(dialog_->property("selectedFile").toUrl()));
 }
 
 void ReceiptDialogAnswer::on_rejected()
 {
-    finish(std::nullopt);
+    finish(ReceiptPick::cancelled());
 }
 
-void ReceiptDialogAnswer::finish(std::optional<std::filesystem::path> path)
+void ReceiptDialogAnswer::give_up(std::string reason)
+{
+    finish(ReceiptPick::unavailable(std::move(reason)));
+}
+
+void ReceiptDialogAnswer::finish(ReceiptPick pick)
 {
     // Accepting and rejecting both end the dialog; only the first answer counts.
     if (!done_)
@@ -115,7 +131,7 @@ void ReceiptDialogAnswer::finish(std::optional<std::filesystem::path> path)
     const ReceiptFilePicker::Done done = std::move(done_);
     done_ = nullptr;
     dialog_->deleteLater();
-    done(std::move(path));
+    done(std::move(pick));
 }
 
 } // namespace tellura::app

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QWindow>
+#include <string>
 
 namespace tellura::app {
 
@@ -18,7 +19,7 @@ public:
     // non-native dialog is drawn); it may be null or go away.
     QuickReceiptFilePicker(QQmlEngine& engine, QWindow* owner);
 
-    // Where no dialog can be shown, answers "nothing chosen" at once (with a warning in the log).
+    // Where no dialog can be shown, answers "unavailable" at once (with a warning in the log).
     void pick(Done done) override;
 
     // The object name of an open dialog.
@@ -29,10 +30,13 @@ private:
     QPointer<QWindow> owner_;
 };
 
+class ReceiptDialogAnswer;
+
 // Gives a file dialog object (a FileDialog of Qt Quick Dialogs, or anything with its title, nameFilters,
 // parentWindow and selectedFile properties and its accepted() and rejected() signals) the receipt title and
-// filter, and routes its first answer to `done`. The dialog is deleted after answering.
-void configure_receipt_dialog(QObject& dialog, QWindow* owner, ReceiptFilePicker::Done done);
+// filter, and routes its first answer to `done`. The dialog is deleted after answering. The answer object
+// returned lives as long as the dialog.
+ReceiptDialogAnswer& configure_receipt_dialog(QObject& dialog, QWindow* owner, ReceiptFilePicker::Done done);
 
 // Answers for one open dialog: the dialog's signals are known to C++ only by name, so they reach slots.
 class ReceiptDialogAnswer : public QObject {
@@ -40,12 +44,17 @@ class ReceiptDialogAnswer : public QObject {
 public:
     ReceiptDialogAnswer(QObject* dialog, ReceiptFilePicker::Done done);
 
+    // Whether the dialog has answered yet.
+    bool answered() const { return !done_; }
+    // Ends a dialog that never showed: answers "unavailable" unless it has answered already.
+    void give_up(std::string reason);
+
 public slots:
     void on_accepted();
     void on_rejected();
 
 private:
-    void finish(std::optional<std::filesystem::path> path);
+    void finish(ReceiptPick pick);
 
     QObject* dialog_;
     ReceiptFilePicker::Done done_;

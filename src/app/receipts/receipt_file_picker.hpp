@@ -2,16 +2,29 @@
 
 #include <filesystem>
 #include <functional>
-#include <optional>
+#include <string>
+#include <utility>
 
 namespace tellura::app {
+
+// How a file dialog ended: with a file, closed without a choice by the user, or never shown at all (which the
+// add reports as a failure, never as the user's cancel).
+struct ReceiptPick {
+    enum class Kind { Chosen, Cancelled, Unavailable };
+    Kind kind = Kind::Cancelled;
+    std::filesystem::path file; // Chosen
+    std::string reason;         // Unavailable: why, for the log
+
+    static ReceiptPick chosen(std::filesystem::path file) { return {Kind::Chosen, std::move(file), {}}; }
+    static ReceiptPick cancelled() { return {}; }
+    static ReceiptPick unavailable(std::string reason) { return {Kind::Unavailable, {}, std::move(reason)}; }
+};
 
 // The file-open dialog through which the user chooses a receipt. An interface so that the add action can be
 // driven without a window system (tests give it a scripted picker).
 class ReceiptFilePicker {
 public:
-    // The chosen file, or nothing when the dialog was closed without a choice.
-    using Done = std::function<void(std::optional<std::filesystem::path>)>;
+    using Done = std::function<void(ReceiptPick)>;
 
     virtual ~ReceiptFilePicker() = default;
 

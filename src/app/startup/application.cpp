@@ -103,6 +103,8 @@ Result<std::unique_ptr<Application>, std::string> Application::start(const Comma
     // own: the previews start the loads they need.
     window.settle_page_changes();
 
+    // Before the first request: a stored session that the service no longer renews ends at once.
+    install_session_refused(window, app->auth_context());
     if (signed_in())
         app->start_first_loads(window);
 
@@ -154,14 +156,20 @@ void Application::start_first_loads(MainWindow& window)
     start_categories_load(load_context(), window, cells_.category_list);
 }
 
+AuthHandlerContext Application::auth_context()
+{
+    AuthHandlerContext context;
+    context.runner = &runner_;
+    context.repository = repository_;
+    context.user_scope = user_scope_;
+    // The window and the cells outlive the handlers (the window keeps them), so `this` may be held here.
+    context.start_first_loads = [this](MainWindow& window) { start_first_loads(window); };
+    return context;
+}
+
 void Application::install_handlers()
 {
-    AuthHandlerContext auth_context;
-    auth_context.runner = &runner_;
-    auth_context.repository = repository_;
-    auth_context.user_scope = user_scope_;
-    // The window and the cells outlive the handlers (the window keeps them), so `this` may be held here.
-    auth_context.start_first_loads = [this](MainWindow& window) { start_first_loads(window); };
+    const AuthHandlerContext auth_context = this->auth_context();
 
     // In the order of the window's callbacks; the others join as their handlers are written.
     install_request_login(main_window_, auth_context);

@@ -59,6 +59,7 @@ private:
 
     Status<std::string> create_window(const QUrl& main_qml);
     LoadContext load_context() const;
+    AuthHandlerContext auth_context();
     PageLoadHooks page_load_hooks() const;
     void start_first_loads(MainWindow& window);
     void install_handlers();

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
+#include <cstdint>
+#include <optional>
 
 namespace tellura::app {
 
@@ -24,6 +26,13 @@ class AccountState : public QObject {
     TELLURA_STATE(bool, profile_message_is_error, false)
 public:
     using QObject::QObject;
+
+    // The numbers behind account_counts_text (see viewmodels/account_counts.hpp); not part of the window.
+    struct Counts {
+        std::int64_t costs = 0;
+        std::int64_t income = 0;
+    };
+    std::optional<Counts> counts;
 };
 
 } // namespace tellura::app

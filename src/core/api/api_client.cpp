@@ -174,6 +174,13 @@ Result<std::string, ApiErrorKind> ApiClient::refresh_tokens(const std::optional<
         // Only the session this refusal is about is cleared: one signed in meanwhile stays.
         if (store_->clear_if_refresh_token(*refresh_token)) {
             spdlog::warn("token renewal refused with status {}; session cleared", answer->status);
+            std::vector<std::function<void()>> listeners;
+            {
+                const std::lock_guard guard(listeners_lock_);
+                listeners = session_refused_listeners_;
+            }
+            for (const auto& listener : listeners)
+                listener();
         } else {
             spdlog::info("token renewal refused with status {} for a session that has since ended",
                          answer->status);
@@ -192,13 +199,25 @@ Result<std::string, ApiErrorKind> ApiClient::refresh_tokens(const std::optional<
     RefreshResponse& tokens = renewed.value();
     const std::int64_t expiry =
         saturating_add(auth::now_ms(), saturating_mul(tokens.access_token_expires_in, 1000));
-    if (!store_->set_refreshed_tokens(*refresh_token, tokens.access_token, expiry, tokens.refresh_token)) {
+    const auto applied =
+        store_->set_refreshed_tokens(*refresh_token, tokens.access_token, expiry, tokens.refresh_token);
+    if (!applied) {
         // Signed out (or in as someone else) during the exchange: the renewed pair belongs to no session now.
         spdlog::info("token renewal answered after the session ended; answer dropped");
         return fail(ApiErrorKind::unauthorized());
     }
+    if (!applied->ok()) {
+        // The request goes on with the new pair; the next start finds the retired one on disk.
+        spdlog::warn("renewed session not saved: {}", applied->error().describe());
+    }
     spdlog::debug("access token renewed");
     return std::move(tokens.access_token);
+}
+
+void ApiClient::add_session_refused_listener(std::function<void()> listener)
+{
+    const std::lock_guard guard(listeners_lock_);
+    session_refused_listeners_.push_back(std::move(listener));
 }
 
 Status<ApiErrorKind> ApiClient::send_status_only(HttpMethod method, std::string_view path,

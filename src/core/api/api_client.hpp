@@ -8,6 +8,7 @@
 #include "core/net/url_parts.hpp"
 #include "core/util/result.hpp"
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -56,8 +57,15 @@ public:
                                  const std::optional<nlohmann::json>& body = std::nullopt);
 
     // The access token to use now in place of `refused_token`: another thread's fresh token when one was
-    // stored meanwhile, else a new one from the service. A refusal clears the session (the device id stays).
+    // stored meanwhile, else a new one from the service. A refusal clears the session (the device id stays)
+    // and tells the session-refused listeners.
     Result<std::string, ApiErrorKind> refresh_tokens(const std::optional<std::string>& refused_token);
+
+    // Called each time the service has refused a renewal and the session has been cleared for it; not when a
+    // renewal failed in transport or could not be read, which keep the session. It runs on the thread of the
+    // request that needed the renewal, inside the refresh lock: it must hand its work on, not call the
+    // client. Any thread.
+    void add_session_refused_listener(std::function<void()> listener);
 
     // GET with the bearer, then decode_response. T is a record or a std::vector of records (bare array).
     template <typename T> Result<T, ApiErrorKind> get_json(std::string_view path)
@@ -107,6 +115,8 @@ private:
     std::optional<net::UrlOrigin> base_origin_;
     net::HttpTransport transport_;
     std::mutex refresh_lock_;
+    std::mutex listeners_lock_; // guards session_refused_listeners_ for one copy or addition
+    std::vector<std::function<void()>> session_refused_listeners_;
 };
 
 } // namespace tellura::api

@@ -8,6 +8,11 @@
 
 namespace tellura::app_data {
 
+namespace {
+// The file holds two letters, perhaps with blanks around them; a large one is no language choice.
+constexpr std::size_t kMaxLanguageFileBytes = 4 * 1024;
+} // namespace
+
 std::string_view language_code(std::int32_t index)
 {
     switch (index) {
@@ -56,7 +61,9 @@ std::optional<std::int32_t> load_language_preference()
     if (!path) {
         return std::nullopt;
     }
-    auto bytes = read_whole_file(*path);
+    // Saves cut short by a kill leave their temporary files beside it.
+    platform::remove_interrupted_writes(*path);
+    auto bytes = read_small_file(*path, kMaxLanguageFileBytes);
     if (!bytes) {
         return std::nullopt;
     }

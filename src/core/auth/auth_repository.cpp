@@ -68,7 +68,14 @@ std::string auth_error_message(const api::ApiErrorKind& error)
 
 std::shared_ptr<AuthRepository> AuthRepository::create(std::shared_ptr<api::ApiClient> client)
 {
-    return std::make_shared<AuthRepository>(std::move(client));
+    auto repository = std::make_shared<AuthRepository>(std::move(client));
+    // A refused renewal has ended the session on this device: the published state says so too. (A session
+    // signed in since then is not the one that ended.)
+    repository->client_->add_session_refused_listener([weak = std::weak_ptr<AuthRepository>(repository)] {
+        if (const auto alive = weak.lock(); alive && !alive->store_->has_tokens())
+            alive->publish(AuthState::logged_out());
+    });
+    return repository;
 }
 
 AuthRepository::AuthRepository(std::shared_ptr<api::ApiClient> client)

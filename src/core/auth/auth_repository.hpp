@@ -22,7 +22,7 @@ std::string auth_error_message(const api::ApiErrorKind& error);
 class AuthRepository {
 public:
     // The state comes from the store as it is: a stored pair of tokens counts as signed in without asking
-    // the service.
+    // the service. A renewal that the service refuses later publishes LoggedOut.
     static std::shared_ptr<AuthRepository> create(std::shared_ptr<api::ApiClient> client);
     explicit AuthRepository(std::shared_ptr<api::ApiClient> client);
 

@@ -12,6 +12,9 @@
 namespace tellura::auth {
 namespace {
 
+// A session is a few hundred bytes once sealed; anything far larger is not one, and is not read into memory.
+constexpr std::size_t kMaxSessionFileBytes = 64 * 1024;
+
 Failure<SessionStoreError> store_failure(std::string context, std::string cause)
 {
     return fail(SessionStoreError{std::move(context), std::move(cause)});
@@ -50,6 +53,8 @@ std::shared_ptr<TokenStore> TokenStore::load_from(std::filesystem::path session_
     // Whatever keeps the file from giving a session, the program starts signed out, and the next save
     // replaces the file.
     auto session = read_session_file(session_file);
+    // Saves cut short by a kill leave their temporary files, each an older sealed session; nobody reads them.
+    platform::remove_interrupted_writes(session_file);
     return std::make_shared<TokenStore>(std::move(session_file),
                                         session.ok() ? std::move(session).value() : SessionData{});
 }
@@ -57,7 +62,7 @@ std::shared_ptr<TokenStore> TokenStore::load_from(std::filesystem::path session_
 Result<SessionData, SessionStoreError>
 TokenStore::read_session_file(const std::filesystem::path& session_file)
 {
-    auto bytes = read_whole_file(session_file);
+    auto bytes = read_small_file(session_file, kMaxSessionFileBytes);
     if (!bytes) {
         return store_failure("read session file", bytes.error());
     }
@@ -175,20 +180,20 @@ Status<SessionStoreError> TokenStore::clear()
     return save();
 }
 
-bool TokenStore::set_refreshed_tokens(const std::string& used_refresh_token, std::string access_token,
-                                      std::int64_t access_token_exp_ms, std::string refresh_token)
+std::optional<Status<SessionStoreError>>
+TokenStore::set_refreshed_tokens(const std::string& used_refresh_token, std::string access_token,
+                                 std::int64_t access_token_exp_ms, std::string refresh_token)
 {
     {
         std::unique_lock guard(record_lock_);
         if (session_.refresh_token != used_refresh_token) {
-            return false;
+            return std::nullopt;
         }
         session_.access_token = std::move(access_token);
         session_.access_token_exp_ms = access_token_exp_ms;
         session_.refresh_token = std::move(refresh_token);
     }
-    (void)save();
-    return true;
+    return save();
 }
 
 bool TokenStore::clear_if_refresh_token(const std::string& used_refresh_token)

@@ -32,8 +32,8 @@ std::int64_t now_ms();
 class TokenStore {
 public:
     // The store of the session file in the data folder ("session.bin" in the working directory when there is
-    // no data folder). Never fails and never writes: a missing, unreadable or damaged file gives an empty
-    // session.
+    // no data folder). Never fails and never writes the session file: a missing, unreadable, damaged or
+    // oversized file gives an empty session. Removes what saves cut short left beside it.
     static std::shared_ptr<TokenStore> load();
     // The same with the session file given; the file's folder need not exist yet.
     static std::shared_ptr<TokenStore> load_from(std::filesystem::path session_file);
@@ -68,10 +68,14 @@ public:
 
     // The outcome of a token refresh that was made with `used_refresh_token`. Each applies only while that is
     // still the stored refresh token: a sign-out or a new sign-in during the exchange must not be undone, or
-    // wiped, by an answer that arrives after it. True when applied. The renewed pair is saved in one write,
-    // so the file never holds the new access token beside a refresh token the service has already retired.
-    bool set_refreshed_tokens(const std::string& used_refresh_token, std::string access_token,
-                              std::int64_t access_token_exp_ms, std::string refresh_token);
+    // wiped, by an answer that arrives after it. The renewed pair is saved in one write, so the file never
+    // holds the new access token beside a refresh token the service has already retired.
+    // Nothing when not applied; otherwise the outcome of the save.
+    std::optional<Status<SessionStoreError>> set_refreshed_tokens(const std::string& used_refresh_token,
+                                                                  std::string access_token,
+                                                                  std::int64_t access_token_exp_ms,
+                                                                  std::string refresh_token);
+    // True when applied.
     bool clear_if_refresh_token(const std::string& used_refresh_token);
 
     // The id of this installation (a random version-4 UUID), created and saved on first need.

@@ -13,7 +13,8 @@ std::string format_amount(double amount);
 std::string format_amount(std::optional<double> amount);
 
 // Reads what a user typed into an amount field: white space and "€" are ignored anywhere, and a text with a
-// "," is read the Dutch way ("1.234,56"). Nothing when the text is not a finite number.
+// "," is read the Dutch way ("1.234,56"). Nothing when the text is not a finite number, or when it has more
+// than two digits after its decimal point ("1.500", "12,345.67").
 std::optional<double> parse_amount_input(std::string_view text);
 
 } // namespace tellura

@@ -15,6 +15,12 @@ Status<std::string> create_private_directories(const std::filesystem::path& dir)
 // content, never a mix: the bytes go to a temporary file in the same folder, are flushed to disk and the
 // temporary file is then renamed over `file`. The file is readable by the current user only.
 // The folder must exist.
+// The temporary file is named "." + the file's name + "." + something random, beside the file.
 Status<std::string> write_file_atomically(const std::filesystem::path& file, std::string_view bytes);
+
+// Removes the temporary files that saves of `file` left behind when they were cut short (the program killed
+// between writing and renaming). Each holds an older copy of the content and nothing ever reads it. Failures
+// are ignored: a leftover that stays does no harm beyond its space.
+void remove_interrupted_writes(const std::filesystem::path& file);
 
 } // namespace tellura::platform

@@ -1,9 +1,11 @@
 #include "core/util/file_read.hpp"
 
 #include <cerrno>
+#include <charconv>
 #include <exception>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <system_error>
 
 namespace tellura {
@@ -30,6 +32,32 @@ Result<std::string, std::string> read_whole_file(const std::filesystem::path& fi
         if (in.bad()) {
             return fail(errno_reason(EIO));
         }
+        return bytes;
+    } catch (const std::exception&) {
+        return fail(errno_reason(EIO));
+    }
+}
+
+Result<std::string, std::string> read_small_file(const std::filesystem::path& file, std::size_t max_bytes)
+{
+    errno = 0;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return fail(errno_reason(ENOENT));
+    }
+    try {
+        std::string bytes(max_bytes + 1, '\0');
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (in.bad()) {
+            return fail(errno_reason(EIO));
+        }
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (got > max_bytes) {
+            char digits[24];
+            const auto end = std::to_chars(digits, digits + sizeof digits, max_bytes).ptr;
+            return fail("larger than " + std::string(digits, end) + " bytes");
+        }
+        bytes.resize(got);
         return bytes;
     } catch (const std::exception&) {
         return fail(errno_reason(EIO));

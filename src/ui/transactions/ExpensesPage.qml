@@ -15,6 +15,7 @@ TransactionListPage {
     search_placeholder_text: qsTr("Zoek kosten...")
     loading: _state ? _state.transactions_loading : false
     has_search_text: _state ? _state.expense_search_text !== "" : false
+    search_text: _state ? _state.expense_search_text : ""
     list_mode: _state ? _state.expense_list_mode : 0
     rows_mode0: _state ? _state.expense_rows : null
     rows_mode1: _state ? _state.expense_rows_mode1 : null

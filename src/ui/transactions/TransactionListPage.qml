@@ -28,6 +28,8 @@ Item {
     property int page_size_index: 1
     property bool show_pagination: false
     property bool has_search_text: false
+    // The window's search text: it outlives the page, so a page made anew starts with it in its box.
+    property string search_text: ""
     property bool loading: false
     property bool is_income_page: false
     property string new_entry_text: ""
@@ -188,6 +190,8 @@ Item {
                         }
                         Accessible.role: Accessible.EditableText
                         Accessible.name: text
+                        // Set once, not bound: from here on the box holds what is typed and reports it.
+                        Component.onCompleted: text = page.search_text
                         onTextEdited: page.search_edited(text)
                     }
                 }

@@ -1,6 +1,7 @@
 #include "app/handlers/calendar_handlers.hpp"
 #include "app/loads/activity_load.hpp"
 #include "app/loads/calendar_load.hpp"
+#include "core/format/budget_month.hpp"
 #include "core/format/dates.hpp"
 #include "core/text/language.hpp"
 #include "page_loads_fixture.hpp"
@@ -28,6 +29,15 @@ std::string month_target(const YearMonth& month)
     return "/api/transactions?year=" + std::to_string(month.year) + "&month=" + std::to_string(month.month);
 }
 
+// The budget period start day is process-wide; each test that changes it puts it back.
+class ScopedStartDay {
+public:
+    explicit ScopedStartDay(std::int64_t day) { set_period_start_day(day); }
+    ~ScopedStartDay() { set_period_start_day(1); }
+    ScopedStartDay(const ScopedStartDay&) = delete;
+    ScopedStartDay& operator=(const ScopedStartDay&) = delete;
+};
+
 } // namespace
 
 using CalendarLoad = PageLoadsFixture;
@@ -50,6 +60,72 @@ TEST_F(CalendarLoad, DrawsTheMonthsEntriesFromTheService)
     EXPECT_EQ(find_day(page, 11)->amount_text, "\u2212€ 12,50");
     EXPECT_FALSE(find_day(page, 12)->has_entries);
     EXPECT_EQ(fake_.count("GET", "/api/transactions?year=2025&month=3"), 1u);
+}
+
+// With a start day of 15 the service answers month 3 with 15 March – 14 April, so the 3rd of March is only
+// in its answer for month 2.
+TEST_F(CalendarLoad, WithAStartDayTheMonthsFirstDaysComeFromThePeriodBefore)
+{
+    fake_.state().set_custom_start_day(user_id_, 15);
+    const ScopedStartDay start_day(15);
+    fake_.state().add_transaction(user_id_, {.type = "expense", .amount = 12.5, .date = "2025-03-03"});
+    fake_.state().add_transaction(user_id_, {.type = "income", .amount = 100, .date = "2025-03-20"});
+    fake_.state().add_transaction(user_id_, {.type = "income", .amount = 7, .date = "2025-02-20"});
+    fake_.state().add_transaction(user_id_, {.type = "income", .amount = 9, .date = "2025-04-03"});
+
+    start_calendar_load(context_, window_, {2025, 3});
+    CalendarState& page = *window_.calendar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.calendar_days()->rowCount() > 0; }, 5000));
+
+    EXPECT_EQ(find_day(page, 3)->amount_text, "\u2212€ 12,50");
+    EXPECT_EQ(find_day(page, 20)->amount_text, "+€ 100,00");
+    // Dates of other months in the two answers stay off the grid.
+    int days_with_entries = 0;
+    for (const CalendarWeekData& week : page.calendar_days()->rows())
+        for (const CalendarDayData& day : week.days)
+            days_with_entries += day.has_entries ? 1 : 0;
+    EXPECT_EQ(days_with_entries, 2);
+    EXPECT_EQ(fake_.count("GET", "/api/transactions?year=2025&month=3"), 1u);
+    EXPECT_EQ(fake_.count("GET", "/api/transactions?year=2025&month=2"), 1u);
+}
+
+TEST_F(CalendarLoad, TheTwoAnswersCountASharedEntryOnceAndEitherFailingEmptiesTheMonth)
+{
+    const ScopedStartDay start_day(15);
+    const std::string february = "/api/transactions?year=2025&month=2";
+    const std::string march = "/api/transactions?year=2025&month=3";
+    const Json rent = {{"id", 5}, {"type", "expense"}, {"amount", 10}, {"date", "2025-03-10"}};
+    const Json same_id_other_day = {{"id", 5}, {"type", "expense"}, {"amount", 4}, {"date", "2025-03-11"}};
+    const Json other_id_same_day = {{"id", 6}, {"type", "expense"}, {"amount", 1}, {"date", "2025-03-10"}};
+    const auto serve_both = [&] {
+        fake_.clear_routes();
+        const auto answer = [](const Json& transactions) {
+            return ScriptedResponse::json(200, {{"customDay", 15}, {"transactions", transactions}});
+        };
+        fake_.on("GET", february, answer({rent, same_id_other_day}));
+        fake_.on("GET", march, answer({rent, other_id_same_day}));
+    };
+    CalendarState& page = *window_.calendar();
+    const auto day_has_entries = [&](int day) {
+        const CalendarDayData* cell = find_day(page, day);
+        return cell != nullptr && cell->has_entries;
+    };
+
+    for (const std::string& failing : {february, march}) {
+        SCOPED_TRACE(failing);
+        serve_both();
+        start_calendar_load(context_, window_, {2025, 3});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return day_has_entries(10); }, 5000));
+        EXPECT_EQ(find_day(page, 10)->amount_text, "\u2212€ 11,00") << "the rent once, the other entry too";
+        EXPECT_EQ(find_day(page, 11)->amount_text, "\u2212€ 4,00");
+
+        fake_.on("GET", failing, ScriptedResponse::json(500, {{"error", "kapot"}}));
+        start_calendar_load(context_, window_, {2025, 3});
+        settle_after("GET", failing, fake_.count("GET", failing) + 1);
+        EXPECT_FALSE(day_has_entries(10));
+        EXPECT_FALSE(day_has_entries(11));
+        EXPECT_NE(find_day(page, 31), nullptr) << "the month is still drawn";
+    }
 }
 
 TEST_F(CalendarLoad, AFailedLoadDrawsTheMonthEmptyAndASupersededMonthIsDropped)

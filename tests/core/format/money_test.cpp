@@ -78,8 +78,16 @@ TEST(ParseAmountInput, ReadsTypedAmounts)
         {"-3", -3.0},
         {"+3", 3.0},
         {"12.50", 12.5},
-        {"1.234", 1.234},      // without a comma the point is a decimal point
-        {"1,234.56", 1.23456}, // points go first, then the comma becomes the point
+        {"1.23", 1.23},             // without a comma the point is a decimal point
+        {"1.234", std::nullopt},    // money has cents: a third decimal is refused, not read as 1.234
+        {"1.500", std::nullopt},    // fifteen hundred to a Dutch reader, never € 1,50
+        {"1,234.56", std::nullopt}, // points go first, giving 1.23456
+        {"12,345.67", std::nullopt},
+        {"0,125", std::nullopt},
+        {"12.500", std::nullopt}, // trailing zeros count: the text says more than cents
+        {"1.2345e2", 123.45},     // the exponent moves the point
+        {"1e-3", std::nullopt},
+        {"5e-2", 0.05},
         {"1 000", 1000.0},
         {"1\u00a0000,5", 1000.5}, // no-break space
         {"\u2009 7 \u3000", 7.0}, // thin and ideographic spaces
