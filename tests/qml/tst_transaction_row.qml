@@ -164,6 +164,8 @@ Item {
             compare(clickedSpy.count, 1)
             mouseClick(slotItem(row, "paySlot"))
             compare(paySpy.count, 1)
+            // A row action right after another is taken for the second half of a double click.
+            wait(Qt.styleHints.mouseDoubleClickInterval + 20)
             mouseClick(slotItem(row, "archiveSlot"))
             compare(archiveSpy.count, 1)
             compare(archiveSpy.signalArguments[0][0], true)
@@ -172,6 +174,7 @@ Item {
             const archived = createRow({ row: record(), archived: true })
             const restore = slotItem(archived, "archiveSlot")
             compare(findChild(restore, "label").text, "Herstel")
+            wait(Qt.styleHints.mouseDoubleClickInterval + 20)
             mouseClick(restore)
             compare(archiveSpy.count, 1)
             compare(archiveSpy.signalArguments[0][0], false)

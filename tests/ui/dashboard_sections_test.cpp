@@ -12,6 +12,7 @@
 using tellura::app::TransactionRowData;
 using tellura::ui::test::find_item;
 using tellura::ui::test::unpremultiplied;
+using tellura::ui::test::wait_past_double_click;
 
 namespace {
 
@@ -249,6 +250,7 @@ TEST_F(DashboardSections, ButtonsAndRowsAskTheWindow)
     ASSERT_EQ(rows.size(), 2);
     click(find_item(rows[1], QStringLiteral("description")));
     click(find_item(rows[1], QStringLiteral("PayRestoreButton")));
+    wait_past_double_click();
     click(find_in("paid", "PayRestoreButton"));
     click(find_in("paid", "CostTypeBadge"));
 

@@ -1,7 +1,9 @@
 #include "ui/quick_scene.hpp"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QQuickItemGrabResult>
+#include <QStyleHints>
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
@@ -105,6 +107,11 @@ bool channels_near(const QColor& actual, const QColor& expected, int tolerance)
     return std::abs(actual.red() - expected.red()) <= tolerance &&
            std::abs(actual.green() - expected.green()) <= tolerance &&
            std::abs(actual.blue() - expected.blue()) <= tolerance;
+}
+
+void wait_past_double_click()
+{
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
 }
 
 } // namespace tellura::ui::test

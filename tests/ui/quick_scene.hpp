@@ -52,4 +52,8 @@ QColor unpremultiplied(const QImage& image, qreal x, qreal y);
 // them a little); alpha is not compared.
 bool channels_near(const QColor& actual, const QColor& expected, int tolerance);
 
+// Waits out the platform's double-click interval, so that the next click on a row action is a new one and
+// not the second half of a double click.
+void wait_past_double_click();
+
 } // namespace tellura::ui::test

@@ -339,6 +339,7 @@ TEST_F(ReceiptsPageTest, RemoveSendsTheFull64BitIdEachClickAndHoverTurnsItRed)
     snapshot(QStringLiteral("receipts_card_hover"));
 
     click(remove, 14, 14);
+    tellura::ui::test::wait_past_double_click();
     click(remove, 14, 14);
     EXPECT_EQ(deleted, (QList<qint64>{big_id, big_id}));
 

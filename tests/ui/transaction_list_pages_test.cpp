@@ -159,6 +159,7 @@ TEST_F(TransactionListPagesTest, RowsTabsAndSearchReachTheWindowInOrder)
 
     click(rows()[1], 200, 30);
     click_center(item("PayRestoreButton", rows()[0]));
+    tellura::ui::test::wait_past_double_click();
     click_center(item("ArchiveRestoreButton", rows()[2]));
     EXPECT_EQ(take_calls(), (std::vector<QString>{"edit 2", "paid 2026-12-02 1 1", "archive 3 1"}));
 

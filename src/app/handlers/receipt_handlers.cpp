@@ -120,7 +120,9 @@ void on_add_receipt(const ReceiptHandlerContext& context, MainWindow& window)
 
 void on_delete_receipt(const ReceiptHandlerContext& context, MainWindow& window, qint64 transaction_id)
 {
-    context.load.runner->run([load = context.load, handle = context.load.handle(window), transaction_id] {
+    // The cards take no remove click until the answer is in (RowActionGate).
+    context.load.runner->run([load = context.load, handle = context.load.handle(window),
+                              hold = window.row_actions()->hold(), transaction_id] {
         // Whatever the answer, the reload shows what the service holds now.
         if (auto deleted = api::delete_receipt(*load.client, transaction_id); !deleted)
             spdlog::info("receipt not removed: {}", deleted.error().log_text());

@@ -13,16 +13,17 @@ namespace tellura::app {
 
 namespace {
 
-// Runs one change on a worker and reloads afterwards, whatever its outcome.
+// Runs one change on a worker and reloads afterwards, whatever its outcome. The rows take no action click
+// until the answer is in (RowActionGate).
 template <typename Change>
 void change_then_reload(const RowActionContext& context, MainWindow& window, const char* what, Change change)
 {
-    context.load.runner->run(
-        [context, handle = context.load.handle(window), what, change = std::move(change)] {
-            if (const Status<api::ApiErrorKind> done = change(*context.load.client); !done)
-                spdlog::info("{} not done: {}", what, done.error().log_text());
-            handle.post([context](MainWindow& alive) { reload_after_transaction_update(context, alive); });
-        });
+    context.load.runner->run([context, handle = context.load.handle(window),
+                              hold = window.row_actions()->hold(), what, change = std::move(change)] {
+        if (const Status<api::ApiErrorKind> done = change(*context.load.client); !done)
+            spdlog::info("{} not done: {}", what, done.error().log_text());
+        handle.post([context](MainWindow& alive) { reload_after_transaction_update(context, alive); });
+    });
 }
 
 } // namespace

@@ -21,7 +21,8 @@ void reload_after_transaction_update(const RowActionContext& context, MainWindow
 
 // Archive or restore an entry; mark one occurrence paid ("paid") or due again ("due"), the date passed on as
 // the row gave it. Nothing is asked or shown: whatever the service answers, the lists and the dashboard
-// reload. A second click sends a second request. UI thread; the request runs on a worker.
+// reload. The rows' clicks pass RowActionGate first, which these handlers hold closed while their request
+// runs; a call that gets here always sends. UI thread; the request runs on a worker.
 void on_set_transaction_archived(const RowActionContext& context, MainWindow& window, std::int64_t id,
                                  bool archived);
 void on_set_occurrence_paid(const RowActionContext& context, MainWindow& window, const QString& date,

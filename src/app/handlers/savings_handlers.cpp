@@ -73,12 +73,14 @@ void on_save_savings_goal(const SavingsHandlerContext& context, MainWindow& wind
 
 void on_delete_savings_goal(const SavingsHandlerContext& context, MainWindow& window, qint64 goal_id)
 {
-    // Whatever the answer, the list shows what the service holds afterwards.
-    context.load.runner->run([context, handle = context.load.handle(window), goal_id] {
-        if (auto deleted = api::delete_savings_goal(*context.load.client, goal_id); !deleted)
-            spdlog::info("savings goal {} not deleted: {}", goal_id, deleted.error().log_text());
-        handle.post([context](MainWindow& alive) { start_savings_goals_load(context.load, alive); });
-    });
+    // Whatever the answer, the list shows what the service holds afterwards. The cards take no delete click
+    // until the answer is in (RowActionGate).
+    context.load.runner->run(
+        [context, handle = context.load.handle(window), hold = window.row_actions()->hold(), goal_id] {
+            if (auto deleted = api::delete_savings_goal(*context.load.client, goal_id); !deleted)
+                spdlog::info("savings goal {} not deleted: {}", goal_id, deleted.error().log_text());
+            handle.post([context](MainWindow& alive) { start_savings_goals_load(context.load, alive); });
+        });
 }
 
 void on_open_savings_transfer(const SavingsHandlerContext& context, MainWindow& window,

@@ -8,6 +8,7 @@
 #include "app/window/insights_state.hpp"
 #include "app/window/qml_id.hpp"
 #include "app/window/receipts_state.hpp"
+#include "app/window/row_action_gate.hpp"
 #include "app/window/savings_dialogs_state.hpp"
 #include "app/window/savings_state.hpp"
 #include "app/window/session_state.hpp"
@@ -48,6 +49,7 @@ class MainWindow : public QObject {
     Q_PROPERTY(tellura::app::ReceiptsState* receipts READ receipts CONSTANT FINAL)
     Q_PROPERTY(tellura::app::AccountState* account READ account CONSTANT FINAL)
     Q_PROPERTY(tellura::app::StylePalette* style_palette READ style_palette CONSTANT FINAL)
+    Q_PROPERTY(tellura::app::RowActionGate* row_actions READ row_actions CONSTANT FINAL)
 
 public:
     // The parent has no default on purpose: this Qt version builds a default-constructible singleton itself
@@ -75,6 +77,9 @@ public:
     ReceiptsState* receipts() const { return receipts_; }
     AccountState* account() const { return account_; }
     StylePalette* style_palette() const { return style_palette_; }
+    // Whether a click on a row action of a list may act (the rows ask it), and the holds of the row
+    // actions' requests (their handlers take them).
+    RowActionGate* row_actions() const { return row_actions_; }
 
     // Delivers a pending change of `page` to load_page_data now rather than when the event loop gets to it.
     void settle_page_changes();
@@ -217,6 +222,7 @@ private:
     ReceiptsState* receipts_;
     AccountState* account_;
     StylePalette* style_palette_;
+    RowActionGate* row_actions_;
     PageChangeTracker* page_tracker_;
 
     Callback<QString, QString> request_login_;

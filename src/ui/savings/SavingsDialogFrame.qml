@@ -1,22 +1,37 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tellura
 
-// The frame both savings dialogs share: the dimmed window, a fixed white card in its middle, the dialog's
-// cells stacked from the top, the red message line while there is a message, and at the card's bottom the
-// "Annuleren" and primary buttons. While `busy` both buttons fade and stop reacting; a click on the dimmed
-// area closes the dialog at any time, also while a request runs, and a click on the card does nothing.
-Item {
+// The frame the three dialogs share: the dimmed window, a fixed white card in its middle, the heading, the
+// dialog's cells stacked from the top, the red message line while there is a message, and at the card's
+// bottom the "Annuleren" and primary buttons. While `busy` both buttons fade and stop reacting; a click on
+// the dimmed area closes the dialog at any time, also while a request runs, and a click on the card does
+// nothing.
+//
+// The dialog owns the keyboard while it exists: it takes the focus from the page (no field is focused at
+// first), Tab stays among its own fields, and the page gets its focus back when the dialog goes. Nothing of
+// the pointer (hover, cursor, wheel) reaches the page through the dimmed area.
+//
+// The card never grows: when heading and message need more room than the card has, they give it up, the
+// heading by whole lines down to one, cut with an ellipsis (the whole heading shows as a tool tip), the
+// message by whole lines down to one, scrolling. The fields and the buttons keep their sizes.
+FocusScope {
     id: root
 
     property real card_width: 400
     property real card_height: 270
     property bool busy: false
+    property string heading_text: ""
+    property int heading_pixel_size: 20
+    // The transfer dialog's heading wraps onto as many lines as the card has room for; the others keep
+    // theirs on one line.
+    property bool heading_wraps: false
     property string message: ""
     property string primary_text: ""
-    // The dialog's own cells (heading, labels, fields); the frame adds the message and the button row.
+    // The dialog's own cells (labels, fields); the frame adds heading, message and button row.
     default property alias cells: cellColumn.data
     // Further secondary buttons that follow "Annuleren" in the button row, 10 apart (the entry dialog's
     // delete button); the primary button keeps the row's right end.
@@ -26,6 +41,84 @@ Item {
     signal submit_requested()
 
     readonly property real content_width: card_width - 52
+
+    // Height that heading and message share: the card's content less the cells, the button row and the
+    // gaps (10 after the heading and before the message, 20 between the last cell and the button row).
+    readonly property real _text_room: card_height - 52 - cellColumn.implicitHeight - 10 - 20 - 46
+                                       - (message !== "" ? 10 : 0)
+    readonly property real _heading_line: headingProbe.lineCount > 0
+                                          ? headingProbe.implicitHeight / headingProbe.lineCount : 0
+    readonly property real _message_line: messageProbe.lineCount > 0
+                                          ? messageProbe.implicitHeight / messageProbe.lineCount : 0
+    // The message comes first (it is what the user has to act on), leaving the heading its first line.
+    readonly property real _message_height: {
+        if (message === "" || _message_line <= 0)
+            return 0;
+        const lines = Math.floor((_text_room - _heading_line) / _message_line + 0.001);
+        return Math.min(messageProbe.implicitHeight, Math.max(1, lines) * _message_line);
+    }
+    readonly property int _heading_lines: {
+        if (!heading_wraps || _heading_line <= 0)
+            return 1;
+        const lines = Math.floor((_text_room - _message_height) / _heading_line + 0.001);
+        return Math.max(1, Math.min(headingProbe.lineCount, lines));
+    }
+
+    // Whoever had the keyboard before the dialog came; Qt clears this when that item goes first.
+    property Item _focus_before: null
+
+    Component.onCompleted: {
+        _focus_before = Window.activeFocusItem;
+        root.forceActiveFocus();
+    }
+    Component.onDestruction: {
+        if (_focus_before)
+            _focus_before.forceActiveFocus();
+    }
+
+    // The next (or previous) item of the window's focus chain that lies inside the dialog.
+    function _step_focus(forward: bool) {
+        let next = Window.activeFocusItem;
+        for (let guard = 0; next && guard < 200; ++guard) {
+            next = next.nextItemInFocusChain(forward);
+            for (let up = next; up; up = up.parent) {
+                if (up === card) {
+                    next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason);
+                    return;
+                }
+            }
+        }
+    }
+
+    // Tab would otherwise walk on into the page behind the dialog.
+    Shortcut {
+        sequences: ["Tab"]
+        onActivated: root._step_focus(true)
+    }
+    Shortcut {
+        sequences: ["Backtab"]
+        onActivated: root._step_focus(false)
+    }
+
+    // Unseen measures of the whole heading and message at the content width.
+    Text {
+        id: headingProbe
+        visible: false
+        width: root.content_width
+        text: root.heading_text
+        textFormat: Text.PlainText
+        wrapMode: root.heading_wraps ? Text.Wrap : Text.NoWrap
+        font: heading.font
+    }
+    Text {
+        id: messageProbe
+        visible: false
+        width: root.content_width
+        text: root.message
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font.pixelSize: 13
+    }
 
     DialogBackdrop {
         objectName: "overlay"
@@ -51,7 +144,7 @@ Item {
         height: root.card_height
         radius: 18
         color: Theme.white
-        // Content taller than the card (a very long message) stays inside it.
+        // Nothing of the content is ever drawn outside the card.
         clip: true
 
         MouseArea {
@@ -68,29 +161,75 @@ Item {
             height: root.card_height - 52
             spacing: 10
 
+            Text {
+                id: heading
+                objectName: "heading"
+                Layout.fillWidth: true
+                Layout.preferredHeight: implicitHeight
+                text: root.heading_text
+                textFormat: Text.PlainText
+                wrapMode: root.heading_wraps ? Text.Wrap : Text.NoWrap
+                maximumLineCount: root._heading_lines
+                elide: Text.ElideRight
+                font.pixelSize: root.heading_pixel_size
+                font.weight: Font.ExtraBold
+                color: Theme.textPrimary
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+
+                HoverHandler {
+                    id: headingHover
+                }
+
+                // Over the heading and no wider than the card.
+                ToolTip {
+                    objectName: "headingToolTip"
+                    x: (heading.width - width) / 2
+                    width: Math.min(implicitWidth, root.card_width)
+                    visible: headingHover.hovered && heading.truncated
+                    delay: 400
+                    text: heading.text
+                }
+            }
+
             ColumnLayout {
                 id: cellColumn
                 Layout.fillWidth: true
                 spacing: 10
             }
 
-            // Created while there is a message; it gives up height first when the card is too short, so
-            // the fields and the buttons stay reachable.
+            // Created while there is a message: as many whole lines as the card has room for, the rest
+            // reached by scrolling.
             Repeater {
                 model: root.message !== "" ? 1 : 0
-                delegate: Text {
-                    objectName: "message"
+                delegate: Flickable {
+                    id: messageArea
+                    objectName: "messageArea"
+                    readonly property bool scrolls: messageProbe.implicitHeight > root._message_height + 0.5
                     Layout.fillWidth: true
-                    Layout.minimumHeight: 0
-                    Layout.preferredHeight: implicitHeight
+                    Layout.preferredHeight: root._message_height
+                    contentWidth: width
+                    contentHeight: messageText.implicitHeight
                     clip: true
-                    text: root.message
-                    textFormat: Text.PlainText
-                    wrapMode: Text.WordWrap
-                    font.pixelSize: 13
-                    color: Theme.expense
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
+                    interactive: scrolls
+                    boundsBehavior: Flickable.StopAtBounds
+                    ScrollBar.vertical: ScrollBar {
+                        objectName: "messageScrollBar"
+                        policy: messageArea.scrolls ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                    }
+
+                    Text {
+                        id: messageText
+                        objectName: "message"
+                        width: messageArea.width - (messageArea.scrolls ? 12 : 0)
+                        text: root.message
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 13
+                        color: Theme.expense
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
                 }
             }
 

@@ -16,6 +16,7 @@ SavingsDialogFrame {
     objectName: "SavingsGoalDialog"
     card_width: 440
     card_height: 416
+    heading_text: qsTr("Nieuw spaardoel")
     busy: form.savings_goal_saving
     message: form.savings_goal_message
     primary_text: busy ? qsTr("Opslaan…") : qsTr("Opslaan")
@@ -29,21 +30,6 @@ SavingsDialogFrame {
         elide: Text.ElideRight
         font.pixelSize: 12
         color: Theme.textSecondary
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
-    }
-
-    Text {
-        objectName: "heading"
-        Layout.fillWidth: true
-        Layout.minimumHeight: implicitHeight
-        text: qsTr("Nieuw spaardoel")
-        textFormat: Text.PlainText
-        elide: Text.ElideRight
-        maximumLineCount: 1
-        font.pixelSize: 20
-        font.weight: Font.ExtraBold
-        color: Theme.textPrimary
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

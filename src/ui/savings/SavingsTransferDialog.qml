@@ -21,26 +21,15 @@ SavingsDialogFrame {
     objectName: "SavingsTransferDialog"
     card_width: 400
     card_height: 270
+    heading_text: fill(form.transfer_is_deposit ? qsTr("Inleggen in {}") : qsTr("Opnemen van {}"),
+                       form.transfer_goal_name)
+    heading_pixel_size: 18
+    heading_wraps: true
     busy: form.savings_transfer_busy
     message: form.savings_transfer_message
     primary_text: busy ? qsTr("Bezig…") : form.transfer_is_deposit ? qsTr("Inleggen") : qsTr("Opnemen")
     onClose_requested: form.savings_transfer_dialog_open = false
     onSubmit_requested: MainWindow.submit_savings_transfer()
-
-    Text {
-        objectName: "heading"
-        Layout.fillWidth: true
-        Layout.minimumHeight: implicitHeight
-        text: root.fill(root.form.transfer_is_deposit ? qsTr("Inleggen in {}") : qsTr("Opnemen van {}"),
-                        root.form.transfer_goal_name)
-        textFormat: Text.PlainText
-        wrapMode: Text.WordWrap
-        font.pixelSize: 18
-        font.weight: Font.ExtraBold
-        color: Theme.textPrimary
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
-    }
 
     Text {
         objectName: "amountLabel"

@@ -1,7 +1,9 @@
 import QtQuick
 
 // The dimmed layer under a dialog's card. It takes every click that misses the card, so nothing beneath the
-// dialog can be clicked, and reports it as `dismissed`; the dialog closes itself by clearing its flag.
+// dialog can be clicked, and reports it as `dismissed`; the dialog closes itself by clearing its flag. It
+// also keeps the pointer to itself: the page beneath sees no hover, shows no cursor of its own and does not
+// scroll.
 Rectangle {
     id: backdrop
 
@@ -11,6 +13,9 @@ Rectangle {
 
     MouseArea {
         anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.ArrowCursor
         onClicked: backdrop.dismissed()
+        onWheel: wheel => wheel.accepted = true
     }
 }

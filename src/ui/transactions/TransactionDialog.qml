@@ -18,6 +18,8 @@ SavingsDialogFrame {
     objectName: "TransactionDialog"
     card_width: 460
     card_height: 560
+    heading_text: editing ? (income ? qsTr("Inkomst bewerken") : qsTr("Kost bewerken"))
+                          : (income ? qsTr("Inkomst toevoegen") : qsTr("Kost toevoegen"))
     busy: form.transaction_saving
     message: form.entry_message
     // The busy captions stay Dutch in every language.
@@ -49,22 +51,6 @@ SavingsDialogFrame {
         Layout.fillWidth: true
         Layout.minimumWidth: 160
         Layout.minimumHeight: 32
-    }
-
-    Text {
-        objectName: "heading"
-        Layout.fillWidth: true
-        Layout.minimumHeight: implicitHeight
-        text: root.editing ? (root.income ? qsTr("Inkomst bewerken") : qsTr("Kost bewerken"))
-                           : (root.income ? qsTr("Inkomst toevoegen") : qsTr("Kost toevoegen"))
-        textFormat: Text.PlainText
-        elide: Text.ElideRight
-        maximumLineCount: 1
-        font.pixelSize: 20
-        font.weight: Font.ExtraBold
-        color: Theme.textPrimary
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
     }
 
     FieldLabel {

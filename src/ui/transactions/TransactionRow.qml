@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Tellura
+import Tellura.App
 
 // One line of a transaction or payment list: a dot in the category colour, the description over the date and
 // its badges, the amount, and the pay and archive buttons where they apply. The row changes nothing itself:
@@ -170,7 +171,8 @@ Item {
                     objectName: "PayRestoreButton"
                     y: 15
                     paid: root.row?.is_paid === true
-                    onClicked: root.pay_clicked()
+                    // A row action counts once per double click, whatever the list does in between.
+                    onClicked: if (MainWindow.row_actions.admit()) root.pay_clicked()
                 }
             }
 
@@ -181,7 +183,7 @@ Item {
                     objectName: "ArchiveRestoreButton"
                     y: 15
                     archived: root.archived
-                    onClicked: root.archive_clicked(!root.archived)
+                    onClicked: if (MainWindow.row_actions.admit()) root.archive_clicked(!root.archived)
                 }
             }
         }
