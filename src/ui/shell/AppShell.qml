@@ -65,9 +65,12 @@ Item {
         }
     }
 
+    // The sidebar and the top bar lie above the page host: drawing that does not honour the host's clip
+    // (shapes under the software renderer) stays hidden behind them when a page is scrolled.
     Sidebar {
         id: sidebar
         objectName: "sidebar"
+        z: 1
         x: 0
         y: 0
         width: 240
@@ -92,6 +95,7 @@ Item {
 
         Rectangle {
             objectName: "topBar"
+            z: 1
             width: mainColumn.width
             height: 56
             color: Theme.white
