@@ -272,8 +272,11 @@ Item {
             verify(!horizontal.visible)
             compare(vertical.length, 544)
             page.Layout.minimumWidth = 700
+            // The viewport follows a new minimum only once the current pass is over, so that a page whose
+            // minimum changes inside its own layout pass is not laid out again within it.
+            compare(host().viewport_width, 560)
+            tryCompare(host(), "viewport_width", 700 + 48)
             settle()
-            compare(host().viewport_width, 700 + 48)
             compare(host().maximum_x, 748 - 560)
             verify(horizontal.visible)
             compare(horizontal.y, 544 - 14)
@@ -283,6 +286,7 @@ Item {
             mouseWheel(horizontal, 300, 7, -1000, 0)
             compare(host().offset_x, -188)
             page.Layout.minimumWidth = 0
+            tryCompare(host(), "viewport_width", 560)
             settle()
             compare(host().offset_x, 0)
             verify(!horizontal.visible)

@@ -1,7 +1,7 @@
-// Every control of every page, of the shell and of each dialog can be reached at the smallest window, in every
-// language, with long texts and right-to-left texts from the service: nothing clickable or editable lies
-// outside the window or beyond what the page host can scroll to, no button label runs past its button, and
-// texts from the service keep their own alignment whatever their script. Set TELLURA_SNAPSHOT_DIR to keep
+// Every control of every page, of the shell and of each dialog can be reached at the smallest window, in
+// every language, with long texts and right-to-left texts from the service: nothing clickable or editable
+// lies outside the window or beyond what the page host can scroll to, no button label runs past its button,
+// and texts from the service keep their own alignment whatever their script. Set TELLURA_SNAPSHOT_DIR to keep
 // pictures of every page.
 #include "program_fixture.hpp"
 
@@ -9,6 +9,8 @@
 #include <QQuickItem>
 #include <QRectF>
 #include <QStringList>
+#include <algorithm>
+#include <functional>
 
 using tellura::testing::DemoData;
 using tellura::testing::GoalSeed;
@@ -28,15 +30,14 @@ const char* const kLongGoal = "Wereldreis door Zuid-Amerika en Patagonië met he
 const char* const kHebrewGoal = "חופשה משפחתית באילת";
 
 const char* const kLanguages[] = {"nl", "en", "de", "fr", "zh"};
-const char* const kPages[] = {"dashboard", "kosten",    "inkomsten",    "inzicht", "kalender",  "sparen",
-                              "bonnetjes", "jaar",      "activiteiten", "profiel", "binnenkort"};
+const char* const kPages[] = {"dashboard", "kosten", "inkomsten",    "inzicht", "kalender",  "sparen",
+                              "bonnetjes", "jaar",   "activiteiten", "profiel", "binnenkort"};
 const char* const kEmptyAccount = "نور";
 
 bool has_right_to_left_script(const QString& text)
 {
-    return std::any_of(text.begin(), text.end(), [](QChar c) {
-        return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
-    });
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.direction() == QChar::DirR || c.direction() == QChar::DirAL; });
 }
 
 QString describe(const QQuickItem* item)
@@ -46,14 +47,16 @@ QString describe(const QQuickItem* item)
         if (!it->objectName().isEmpty())
             path.prepend(it->objectName());
     }
-    return QStringLiteral("%1 (%2)").arg(path.join(QLatin1Char('/')), QString::fromLatin1(item->metaObject()->className()));
+    return QStringLiteral("%1 (%2)").arg(path.join(QLatin1Char('/')),
+                                         QString::fromLatin1(item->metaObject()->className()));
 }
 
 bool is_control(const QQuickItem* item)
 {
     if (item->inherits("QQuickMouseArea"))
         return item->property("acceptedButtons").toInt() != Qt::NoButton;
-    return item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit") || item->inherits("QQuickControl");
+    return item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit") ||
+           item->inherits("QQuickControl");
 }
 
 bool is_scroll_content(const QQuickItem* item)
@@ -80,7 +83,8 @@ bool reachable(const QQuickItem* control, const QRectF& own, const QQuickItem* w
             // The viewport around it must itself lie in the window.
             const QQuickItem* viewport = it->parentItem();
             return viewport == nullptr ||
-                   inside(viewport->mapRectToItem(window_root, QRectF(0, 0, viewport->width(), viewport->height())),
+                   inside(viewport->mapRectToItem(window_root,
+                                                  QRectF(0, 0, viewport->width(), viewport->height())),
                           QRectF(0, 0, window_root->width(), window_root->height()));
         }
         if ((it->clip() || it == window_root) && !inside(mapped, QRectF(0, 0, it->width(), it->height())))
@@ -280,7 +284,6 @@ protected:
             check(prefix + QString::fromLatin1(page));
         }
     }
-
 
     QString snapshot_dir_;
 };
