@@ -80,6 +80,7 @@ Item {
         language_index: MainWindow.session.language_index
         user_name: MainWindow.session.user_name
         has_avatar: MainWindow.session.has_avatar
+        dark: MainWindow.style_palette.dark_color_scheme
         onPage_chosen: page_id => MainWindow.session.page = page_id
         onLanguage_picker_clicked: shell.show_option_list_popup()
         onSign_out_clicked: MainWindow.request_logout()

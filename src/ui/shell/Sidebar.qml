@@ -16,6 +16,8 @@ Rectangle {
     property int language_index: 0
     property string user_name: ""
     property bool has_avatar: false
+    // Dark colours for the scroll bar.
+    property bool dark: false
 
     signal page_chosen(string page_id)
     signal language_picker_clicked()
@@ -196,6 +198,7 @@ Rectangle {
             visible_size: sidebar.height
             maximum: sidebar.maximum_y
             offset: sidebar.offset_y
+            dark: sidebar.dark
             onScroll_requested: value => sidebar.offset_y = value
         }
     }
