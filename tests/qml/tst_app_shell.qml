@@ -100,6 +100,62 @@ Item {
             }
         }
 
+        // Every text and every control of a cell, as [what, left, right] in the cell's coordinates; a text
+        // counts only where it carries glyphs.
+        function extents(cell) {
+            const found = []
+            const visit = item => {
+                if (!item.visible || item.width <= 0)
+                    return
+                let left = 0
+                let right = item.width
+                let what = ""
+                if (item instanceof Text && item.text !== "") {
+                    const align = item.effectiveHorizontalAlignment
+                    left = align === Text.AlignRight ? item.width - item.contentWidth
+                         : align === Text.AlignHCenter ? (item.width - item.contentWidth) / 2 : 0
+                    right = left + item.contentWidth
+                    what = "text " + item.text
+                } else if (item instanceof MouseArea && item.acceptedButtons !== Qt.NoButton) {
+                    what = "control " + item.objectName
+                } else if (item instanceof TextInput) {
+                    what = "input " + item.objectName
+                }
+                if (what !== "") {
+                    const at = item.mapToItem(cell, left, 0)
+                    found.push([what, at.x, at.x + right - left])
+                }
+                for (let i = 0; i < item.children.length; ++i)
+                    visit(item.children[i])
+            }
+            visit(cell)
+            return found
+        }
+
+        function test_every_page_holds_its_content_at_its_reported_minimum_data() {
+            return ["dashboard", "kosten", "inkomsten", "profiel", "sparen", "inzicht", "activiteiten",
+                    "kalender", "jaar", "bonnetjes", "nieuw"].map(page => ({ tag: page }))
+        }
+
+        // In a main column far narrower than any page, each page or section gets only the minimum width it
+        // reports, and that must hold everything it shows.
+        function test_every_page_holds_its_content_at_its_reported_minimum(data) {
+            scene.width = 400
+            MainWindow.session.page = data.tag
+            const outside = []
+            const shown = cells()
+            const widest = Math.max(400 - 240 - 48, ...shown.map(cell => cell.Layout.minimumWidth))
+            for (const cell of shown) {
+                verify(Math.abs(cell.width - widest) < 1, typeName(cell) + " is as wide as the widest minimum")
+                for (const [what, left, right] of extents(cell)) {
+                    if (left < -0.5 || right > cell.width + 0.5)
+                        outside.push(typeName(cell) + ": " + what + " spans " + Math.round(left) + ".."
+                                     + Math.round(right) + " of " + cell.width)
+                }
+            }
+            compare(outside, [])
+        }
+
         function test_dashboard_sections_stack_18_apart() {
             const shown = cells()
             compare(shown.length, 4)
@@ -138,9 +194,10 @@ Item {
 
         // The content area of an 800 × 600 shell is 560 × 544; the column adds 24 above and 32 below the page.
         function test_vertical_bar_shows_only_for_a_taller_page_and_steps() {
-            MainWindow.session.page = "kosten"
+            // A page narrower than this small shell's column, so only the vertical bar is in play.
+            MainWindow.session.page = "activiteiten"
             const bar = findChild(shell, "verticalScrollBar")
-            const page = cellNamed("ExpensesPage")
+            const page = cellNamed("ActivityPage")
             page.implicitHeight = 544 - 56
             settle()
             verify(!bar.visible)
@@ -206,8 +263,8 @@ Item {
         }
 
         function test_a_page_wider_than_the_column_brings_the_horizontal_bar() {
-            MainWindow.session.page = "kosten"
-            const page = cellNamed("ExpensesPage")
+            MainWindow.session.page = "activiteiten"
+            const page = cellNamed("ActivityPage")
             const vertical = findChild(shell, "verticalScrollBar")
             const horizontal = findChild(shell, "horizontalScrollBar")
             page.implicitHeight = 2000
@@ -215,8 +272,11 @@ Item {
             verify(!horizontal.visible)
             compare(vertical.length, 544)
             page.Layout.minimumWidth = 700
+            // The viewport follows a new minimum only once the current pass is over, so that a page whose
+            // minimum changes inside its own layout pass is not laid out again within it.
+            compare(host().viewport_width, 560)
+            tryCompare(host(), "viewport_width", 700 + 48)
             settle()
-            compare(host().viewport_width, 700 + 48)
             compare(host().maximum_x, 748 - 560)
             verify(horizontal.visible)
             compare(horizontal.y, 544 - 14)
@@ -226,6 +286,7 @@ Item {
             mouseWheel(horizontal, 300, 7, -1000, 0)
             compare(host().offset_x, -188)
             page.Layout.minimumWidth = 0
+            tryCompare(host(), "viewport_width", 560)
             settle()
             compare(host().offset_x, 0)
             verify(!horizontal.visible)
@@ -296,6 +357,8 @@ Item {
         }
 
         function test_account_button_shows_the_account_page() {
+            // The 600 px high sidebar scrolls its foot into view first.
+            mouseWheel(findChild(shell, "sidebar"), 120, 300, 0, -1000)
             mouseClick(findChild(shell, "accountButton"))
             compare(MainWindow.session.page, "profiel")
             compare(typeName(cells()[0]), "ProfilePage")

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Tellura
 
@@ -86,7 +87,8 @@ Item {
             const message = findChild(panel, "message")
             compare(message.lineCount, 1)
             compare(panel.implicitHeight, 48 + 56 + 12 + message.implicitHeight + 48)
-            compare(panel.implicitWidth, 56)
+            // The widest row: the message stays on one line, so the panel is never narrower than it.
+            compare(panel.implicitWidth, Math.max(56, message.implicitWidth))
         }
 
         function test_rows_stack_twelve_apart_between_paddings() {
@@ -139,6 +141,8 @@ Item {
             compare(message.lineCount, 1)
             compare(message.width, 120)
             compare(panel.implicitHeight, 48 + 56 + 12 + message.height + 48)
+            compare(panel.implicitWidth, message.implicitWidth)
+            compare(panel.Layout.minimumWidth, message.implicitWidth)
         }
 
         function test_archive_row_holds_text_icon_text() {

@@ -92,6 +92,35 @@ Item {
             }
         }
 
+        // Below 735 the filler has no height left to give, so the content scrolls and the foot stays
+        // reachable; taller again, the offset comes back inside the smaller range.
+        function test_content_scrolls_below_735_so_the_foot_stays_reachable() {
+            const bar = findChild(sidebar, "sidebarScrollBar")
+            const cases = [{ height: 800, maximum: 0 }, { height: 735, maximum: 0 }, { height: 600, maximum: 135 }]
+            for (const c of cases) {
+                scene.height = c.height
+                compare(sidebar.maximum_y, c.maximum, "height " + c.height)
+                compare(bar.visible, c.maximum > 0, "height " + c.height)
+            }
+            mouseWheel(sidebar, 120, 300, 0, -1000)
+            compare(sidebar.offset_y, -135)
+            compare(yOf("signOutRow") + 44, 600 - 16)
+            compare(yOf("accountButton"), 600 - 130)
+            mouseClick(findChild(sidebar, "signOutRow"))
+            compare(signOutSpy.count, 1)
+            mouseClick(findChild(sidebar, "accountButton"))
+            compare(chosenSpy.signalArguments[0][0], "profiel")
+            mouseWheel(sidebar, 120, 300, 0, 100)
+            compare(sidebar.offset_y, -35)
+            scene.height = 700
+            compare(sidebar.offset_y, -35)
+            scene.height = 720
+            compare(sidebar.offset_y, -15)
+            scene.height = 800
+            compare(sidebar.offset_y, 0)
+            compare(yOf("signOutRow"), 740)
+        }
+
         function test_current_entry_follows_page() {
             const cases = ["kosten", "activiteiten", "profiel", "Dashboard", "", "dashboard "]
             for (const page of cases) {

@@ -60,9 +60,10 @@ ProfileCard {
 
         PrimaryButton {
             objectName: "submitButton"
-            Layout.preferredWidth: 200
-            Layout.minimumWidth: 200
-            Layout.maximumWidth: 200
+            // 200 wide, or wider where the label needs it.
+            Layout.preferredWidth: Layout.minimumWidth
+            Layout.minimumWidth: Math.max(200, implicitWidth)
+            Layout.maximumWidth: Layout.minimumWidth
             Layout.preferredHeight: 46
             text: qsTr("Wijzig wachtwoord")
             onClicked: MainWindow.change_password(currentInput.text, newInput.text)

@@ -48,9 +48,10 @@ ProfileCard {
 
         PrimaryButton {
             objectName: "saveButton"
-            Layout.preferredWidth: 150
-            Layout.minimumWidth: 150
-            Layout.maximumWidth: 150
+            // 150 wide, or wider where the label needs it.
+            Layout.preferredWidth: Layout.minimumWidth
+            Layout.minimumWidth: Math.max(150, implicitWidth)
+            Layout.maximumWidth: Layout.minimumWidth
             Layout.preferredHeight: 46
             Layout.alignment: Qt.AlignTop
             text: qsTr("Opslaan")

@@ -10,7 +10,22 @@ Item {
     // The entries; give them Layout.fillWidth (or a fixed width) and their heights.
     default property alias content: stack.data
 
+    // The widest entry at its least width, inside the 16 px padding: one-line texts and rows keep their own
+    // width, wrapped texts give way.
+    readonly property real minimum_width: {
+        let widest = 0
+        const entries = stack.children
+        for (let i = 0; i < entries.length; ++i) {
+            const entry = entries[i]
+            if (!entry.visible || (entry instanceof Text && entry.wrapMode !== Text.NoWrap))
+                continue
+            widest = Math.max(widest, entry.minimum_width !== undefined ? entry.minimum_width : entry.implicitWidth)
+        }
+        return 32 + widest
+    }
+
     implicitHeight: stack.implicitHeight + 32
+    Layout.minimumWidth: minimum_width
     Layout.preferredHeight: implicitHeight
     Layout.minimumHeight: implicitHeight
     Layout.maximumHeight: implicitHeight

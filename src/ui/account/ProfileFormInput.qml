@@ -17,6 +17,10 @@ Rectangle {
     // A change the user made (typing, pasting, deleting), not one made by a binding.
     signal text_edited()
 
+    // Room for the placeholder as well, so that a narrow form never cuts it.
+    readonly property real minimum_width: Math.max(implicitWidth, placeholderSlot.count > 0
+                                                   ? 24 + (placeholderSlot.itemAt(0)?.implicitWidth ?? 0) : 0)
+
     implicitWidth: 200
     implicitHeight: 42
     Layout.preferredHeight: 42
@@ -34,6 +38,7 @@ Rectangle {
     // Zero or one hint, compared without trimming: one typed space already hides it. Focus plays no part.
     // Created before the text input, so it lies beneath it.
     Repeater {
+        id: placeholderSlot
         model: input.text === "" ? 1 : 0
         delegate: ProfileInputPlaceholder {
             text: root.placeholder_text

@@ -15,8 +15,13 @@ Item {
 
     readonly property string _message: MainWindow.account ? MainWindow.account.profile_message : ""
 
+    // The widest card at its own minimum; the page host widens its viewport for it.
+    readonly property real minimum_width: Math.max(summaryCard.minimum_width, periodForm.minimum_width,
+                                                   emailForm.minimum_width, passwordForm.minimum_width)
+
     implicitHeight: column.implicitHeight
     Layout.preferredHeight: column.implicitHeight
+    Layout.minimumWidth: minimum_width
 
     ColumnLayout {
         id: column
@@ -32,18 +37,22 @@ Item {
         }
 
         ProfileSummaryCard {
+            id: summaryCard
             Layout.fillWidth: true
         }
 
         PeriodStartDayForm {
+            id: periodForm
             Layout.fillWidth: true
         }
 
         ChangeEmailForm {
+            id: emailForm
             Layout.fillWidth: true
         }
 
         ChangePasswordForm {
+            id: passwordForm
             Layout.fillWidth: true
         }
     }

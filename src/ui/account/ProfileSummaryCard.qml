@@ -48,6 +48,7 @@ ProfileCard {
                 // Only the empty text counts as no name; a name of spaces is shown as it is.
                 text: summary._user_name !== "" ? summary._user_name : qsTr("Mijn account")
                 textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.NoWrap
                 font.pixelSize: Theme.fontTitle
                 font.weight: Font.ExtraBold
@@ -61,6 +62,7 @@ ProfileCard {
                 Layout.fillWidth: true
                 text: MainWindow.account ? MainWindow.account.user_email : ""
                 textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.NoWrap
                 font.pixelSize: Theme.fontMessage
                 font.weight: Font.Normal
@@ -76,6 +78,7 @@ ProfileCard {
         Layout.fillWidth: true
         text: MainWindow.account ? MainWindow.account.account_counts_text : ""
         textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignLeft
         wrapMode: Text.NoWrap
         font.pixelSize: Theme.fontSmall
         font.weight: Font.Normal

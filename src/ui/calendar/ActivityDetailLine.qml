@@ -7,6 +7,7 @@ Text {
 
     text: detail_text
     textFormat: Text.PlainText
+    horizontalAlignment: Text.AlignLeft
     wrapMode: Text.NoWrap
     elide: Text.ElideRight
     maximumLineCount: 1

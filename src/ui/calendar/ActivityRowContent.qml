@@ -55,6 +55,7 @@ Item {
                 width: parent.width
                 text: root.title_text
                 textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.NoWrap
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -83,6 +84,7 @@ Item {
         height: root.height
         text: root.byline_text
         textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignLeft
         wrapMode: Text.NoWrap
         verticalAlignment: Text.AlignVCenter
         font.pixelSize: 11

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Layouts
 import Tellura
 import Tellura.App
 
@@ -23,12 +24,15 @@ Item {
     onNext_month_requested: MainWindow.show_next_dashboard_month()
     onNew_entry_requested: MainWindow.open_new_entry_form("expense")
 
-    readonly property real _buttonWidth: 180
+    // 180 wide, or wider where the label needs it in the current language.
+    readonly property real _buttonWidth: Math.max(180, newEntryButton.implicitWidth)
     readonly property real _spacing: 12
-
     // The card's own minimum: the stripe, the two arrows with their padding and spacing, and no caption.
-    implicitWidth: 3 + 124 + _spacing + _buttonWidth
+    readonly property real minimum_width: 3 + 124 + _spacing + _buttonWidth
+
+    implicitWidth: minimum_width
     implicitHeight: 64
+    Layout.minimumWidth: minimum_width
 
     ShadowRect {
         anchors.fill: card
@@ -128,6 +132,7 @@ Item {
     }
 
     PrimaryButton {
+        id: newEntryButton
         objectName: "newEntryButton"
         x: card.width + root._spacing
         y: 0

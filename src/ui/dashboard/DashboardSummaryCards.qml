@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Tellura
 import Tellura.App
 
@@ -39,8 +40,12 @@ Item {
         return widths
     }
 
-    implicitWidth: 4 * _minimumCardWidth + 3 * _spacing
+    // Four cards at their minimum and the three gaps; the page host widens its viewport for it.
+    readonly property real minimum_width: 4 * _minimumCardWidth + 3 * _spacing
+
+    implicitWidth: minimum_width
     implicitHeight: 124
+    Layout.minimumWidth: minimum_width
 
     SummaryCard {
         id: income

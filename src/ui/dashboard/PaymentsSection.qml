@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Layouts
 import Tellura
 
 // A dashboard card that lists payments of the month: a header with a status icon, the title and the number
@@ -23,8 +24,25 @@ Item {
 
     readonly property int _count: rows ? rows.count : 0
 
-    implicitWidth: 3 + 8 + 8
+    // The stripe and the padding around the widest of the header, the empty line and the rows' fixed parts;
+    // the page host widens its viewport for it.
+    readonly property real minimum_width: {
+        let widest = header.minimum_width
+        const children = content.children
+        for (let i = 0; i < children.length; ++i) {
+            const child = children[i]
+            // A row keeps 8 on either side of the content column.
+            if (child instanceof TransactionRow)
+                widest = Math.max(widest, child.minimum_width - 16)
+            else if (child.objectName === "PaymentsEmptyState")
+                widest = Math.max(widest, child.minimum_width)
+        }
+        return 3 + 8 + widest + 8
+    }
+
+    implicitWidth: minimum_width
     implicitHeight: 8 + content.implicitHeight + 8
+    Layout.minimumWidth: minimum_width
 
     ShadowRect {
         anchors.fill: card
@@ -59,6 +77,7 @@ Item {
             Item {
                 id: header
                 objectName: "PaymentsSectionHeader"
+                readonly property real minimum_width: badge.x + badge.width + 14
                 width: content.width
                 height: Math.max(15, title.implicitHeight, 20) + 16
 
@@ -90,6 +109,7 @@ Item {
                 }
 
                 Rectangle {
+                    id: badge
                     objectName: "PaymentsCountBadge"
                     x: title.x + title.implicitWidth + 8
                     y: 10
@@ -134,6 +154,7 @@ Item {
                 model: root._count === 0 ? 1 : 0
                 delegate: Item {
                     objectName: "PaymentsEmptyState"
+                    readonly property real minimum_width: 18 + emptyText.implicitWidth + 18
                     width: content.width
                     implicitHeight: emptyText.implicitHeight + 36
                     height: implicitHeight

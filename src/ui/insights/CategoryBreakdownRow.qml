@@ -31,6 +31,7 @@ Item {
         height: root._heading_height
         text: root.name_text
         textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignLeft
         elide: Text.ElideRight
         font.pixelSize: 13
         color: Theme.textPrimary

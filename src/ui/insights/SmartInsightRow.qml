@@ -29,6 +29,7 @@ Item {
         height: root.height
         text: root.message_text
         textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignLeft
         wrapMode: Text.WordWrap
         font.pixelSize: 13
         color: Theme.textPrimary

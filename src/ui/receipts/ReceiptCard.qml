@@ -183,6 +183,7 @@ Item {
                     height: metaRow.height
                     text: card._real ? card.receipt_data.meta_text : ""
                     textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.NoWrap
                     verticalAlignment: Text.AlignVCenter
                     font.pixelSize: Theme.fontSmall

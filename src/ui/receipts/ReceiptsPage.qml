@@ -36,12 +36,13 @@ Item {
             objectName: "header"
             Layout.fillWidth: true
             Layout.preferredHeight: 46
-            implicitWidth: 210
+            implicitWidth: title.implicitWidth + uploadButton.width
 
             Text {
+                id: title
                 objectName: "title"
                 x: 0
-                width: Math.max(0, parent.width - 210)
+                width: Math.max(0, parent.width - uploadButton.width)
                 height: parent.height
                 text: qsTr("Bonnetjes")
                 textFormat: Text.PlainText
@@ -55,10 +56,12 @@ Item {
             }
 
             PrimaryButton {
+                id: uploadButton
                 objectName: "uploadButton"
-                x: parent.width - 210
+                x: parent.width - width
                 y: 0
-                width: 210
+                // 210 wide, or wider where the label needs it.
+                width: Math.max(210, implicitWidth)
                 height: 46
                 // Busy is shown and enforced here: the button takes no click until the upload has ended.
                 enabled: !page._uploading

@@ -168,6 +168,8 @@ FocusScope {
                 Layout.preferredHeight: implicitHeight
                 text: root.heading_text
                 textFormat: Text.PlainText
+                // Left also when a goal's name in it is written right to left.
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: root.heading_wraps ? Text.Wrap : Text.NoWrap
                 maximumLineCount: root._heading_lines
                 elide: Text.ElideRight
@@ -224,6 +226,7 @@ FocusScope {
                         width: messageArea.width - (messageArea.scrolls ? 12 : 0)
                         text: root.message
                         textFormat: Text.PlainText
+                        horizontalAlignment: Text.AlignLeft
                         wrapMode: Text.Wrap
                         font.pixelSize: 13
                         color: Theme.expense
@@ -299,7 +302,8 @@ FocusScope {
                 PrimaryButton {
                     objectName: "primaryButton"
                     x: parent.width - width
-                    width: 150
+                    // 150 wide, or wider where the label needs it.
+                    width: Math.max(150, implicitWidth)
                     height: 46
                     enabled: !root.busy
                     opacity: root.busy ? 0.55 : 1

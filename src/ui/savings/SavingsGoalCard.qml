@@ -199,6 +199,7 @@ Item {
                     Layout.minimumWidth: 0
                     text: root.name_text
                     textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignLeft
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
                     maximumLineCount: 1

@@ -75,7 +75,8 @@ Item {
                 objectName: "newGoalButton"
                 x: header.width - width
                 y: 0
-                width: 190
+                // 190 wide, or wider where the label needs it.
+                width: Math.max(190, implicitWidth)
                 height: 46
                 text: qsTr("+ Nieuw spaardoel")
                 onClicked: MainWindow.open_new_savings_goal()

@@ -50,6 +50,7 @@ Rectangle {
         clip: true
         font.pixelSize: 14
         color: Theme.textPrimary
+        horizontalAlignment: TextInput.AlignLeft
         verticalAlignment: TextInput.AlignVCenter
         onTextEdited: root.edited(text)
         Accessible.role: Accessible.EditableText

@@ -56,6 +56,7 @@ Item {
             width: parent.width
             text: button.user_name !== "" ? button.user_name : "Mijn account"
             textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             wrapMode: Text.NoWrap
             maximumLineCount: 1

@@ -65,9 +65,12 @@ Item {
         }
     }
 
+    // The sidebar and the top bar lie above the page host: drawing that does not honour the host's clip
+    // (shapes under the software renderer) stays hidden behind them when a page is scrolled.
     Sidebar {
         id: sidebar
         objectName: "sidebar"
+        z: 1
         x: 0
         y: 0
         width: 240
@@ -77,6 +80,7 @@ Item {
         language_index: MainWindow.session.language_index
         user_name: MainWindow.session.user_name
         has_avatar: MainWindow.session.has_avatar
+        dark: MainWindow.style_palette.dark_color_scheme
         onPage_chosen: page_id => MainWindow.session.page = page_id
         onLanguage_picker_clicked: shell.show_option_list_popup()
         onSign_out_clicked: MainWindow.request_logout()
@@ -92,6 +96,7 @@ Item {
 
         Rectangle {
             objectName: "topBar"
+            z: 1
             width: mainColumn.width
             height: 56
             color: Theme.white

@@ -32,7 +32,20 @@ Item {
         }
         return widest
     }
-    readonly property real viewport_width: Math.max(width, column_minimum_width + 2 * padding_x)
+    // The widest minimum as the viewport follows it: one step later, because a page's minimum can change
+    // while its own layout is in the middle of a pass (a card created, another destroyed), and widening
+    // the column at once would lay that page out again inside that pass, over items already gone.
+    property real applied_minimum_width: 0
+    onColumn_minimum_widthChanged: applyMinimum.restart()
+    Component.onCompleted: applied_minimum_width = column_minimum_width
+
+    Timer {
+        id: applyMinimum
+        interval: 0
+        onTriggered: host.applied_minimum_width = host.column_minimum_width
+    }
+
+    readonly property real viewport_width: Math.max(width, applied_minimum_width + 2 * padding_x)
     readonly property real viewport_height: Math.max(height, content.implicitHeight + 24 + 32)
     readonly property real maximum_x: viewport_width - width
     readonly property real maximum_y: viewport_height - height

@@ -6,7 +6,8 @@ import Tellura
 
 // The white sidebar: logo, the nine navigation entries in two blocks, and at its foot the language row,
 // the account button and the sign-out row. Every row has a fixed height; only the filler above the foot
-// stretches, and below 735 px of height the foot keeps its place and runs past the bottom edge.
+// stretches. Below 735 px of height the filler is gone and the sidebar's content scrolls instead, so that
+// the account button and the sign-out row can always be reached.
 Rectangle {
     id: sidebar
 
@@ -15,6 +16,8 @@ Rectangle {
     property int language_index: 0
     property string user_name: ""
     property bool has_avatar: false
+    // Dark colours for the scroll bar.
+    property bool dark: false
 
     signal page_chosen(string page_id)
     signal language_picker_clicked()
@@ -22,6 +25,14 @@ Rectangle {
 
     // Where the language list opens.
     readonly property Item language_button: languagePicker.button
+
+    // The height that holds every row with the filler at 0; a lower sidebar scrolls its content.
+    readonly property real content_height: 735
+    // Scroll offset of the content: 0 at the top, negative when scrolled, never beyond the foot.
+    property real offset_y: 0
+    readonly property real maximum_y: Math.max(0, content_height - height)
+
+    onMaximum_yChanged: offset_y = Math.max(-maximum_y, Math.min(0, offset_y))
 
     // Page id, bundled icon and colour of each entry, block by block.
     readonly property var first_block: [
@@ -62,91 +73,133 @@ Rectangle {
         onClicked: sidebar.page_chosen(modelData.page_id)
     }
 
-    ColumnLayout {
-        x: 16
-        y: 16
-        width: 208
-        height: Math.max(735, sidebar.height) - 32
-        spacing: 4
+    Item {
+        objectName: "sidebarViewport"
+        width: sidebar.width
+        height: sidebar.height
+        clip: true
 
-        Item {
-            objectName: "brandRow"
-            Layout.preferredWidth: 208
-            Layout.preferredHeight: 60
-
-            Image {
-                objectName: "logo"
-                x: 8
-                y: 8
-                width: 108
-                height: 44
-                source: "qrc:/qt/qml/Tellura/images/logo.png"
-                fillMode: Image.PreserveAspectFit
-                smooth: true
-                mipmap: true
-                Accessible.role: Accessible.Graphic
-                Accessible.name: ""
+        // The wheel scrolls the content while there is something to scroll.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.NoButton
+            onWheel: wheel => {
+                const delta = wheel.pixelDelta.y !== 0 ? wheel.pixelDelta.y : wheel.angleDelta.y
+                const offset = Math.max(-sidebar.maximum_y, Math.min(0, sidebar.offset_y + delta))
+                if (offset === sidebar.offset_y) {
+                    wheel.accepted = false
+                    return
+                }
+                sidebar.offset_y = offset
             }
         }
 
-        Item { Layout.preferredHeight: 8 }
-
-        Repeater {
-            model: sidebar.first_block
-            delegate: NavEntry {}
-        }
-
-        Item { Layout.preferredHeight: 6 }
-
-        Rectangle {
-            objectName: "blockSeparator"
-            Layout.preferredWidth: 208
-            Layout.preferredHeight: 1
-            color: Theme.separator
-        }
-
-        Item { Layout.preferredHeight: 6 }
-
-        Repeater {
-            model: sidebar.second_block
-            delegate: NavEntry {}
-        }
-
         Item {
-            objectName: "sidebarFiller"
-            Layout.fillHeight: true
-            Layout.minimumHeight: 0
+            id: scrollContent
+            objectName: "sidebarScrollContent"
+            y: sidebar.offset_y
+            width: sidebar.width
+            height: Math.max(sidebar.content_height, sidebar.height)
+
+            ColumnLayout {
+                x: 16
+                y: 16
+                width: 208
+                height: scrollContent.height - 32
+                spacing: 4
+
+                Item {
+                    objectName: "brandRow"
+                    Layout.preferredWidth: 208
+                    Layout.preferredHeight: 60
+
+                    Image {
+                        objectName: "logo"
+                        x: 8
+                        y: 8
+                        width: 108
+                        height: 44
+                        source: "qrc:/qt/qml/Tellura/images/logo.png"
+                        fillMode: Image.PreserveAspectFit
+                        smooth: true
+                        mipmap: true
+                        Accessible.role: Accessible.Graphic
+                        Accessible.name: ""
+                    }
+                }
+
+                Item { Layout.preferredHeight: 8 }
+
+                Repeater {
+                    model: sidebar.first_block
+                    delegate: NavEntry {}
+                }
+
+                Item { Layout.preferredHeight: 6 }
+
+                Rectangle {
+                    objectName: "blockSeparator"
+                    Layout.preferredWidth: 208
+                    Layout.preferredHeight: 1
+                    color: Theme.separator
+                }
+
+                Item { Layout.preferredHeight: 6 }
+
+                Repeater {
+                    model: sidebar.second_block
+                    delegate: NavEntry {}
+                }
+
+                Item {
+                    objectName: "sidebarFiller"
+                    Layout.fillHeight: true
+                    Layout.minimumHeight: 0
+                }
+
+                LanguagePicker {
+                    id: languagePicker
+                    objectName: "languageRow"
+                    Layout.preferredWidth: 208
+                    Layout.preferredHeight: 36
+                    language_model: sidebar.language_model
+                    language_index: sidebar.language_index
+                    onPicker_clicked: sidebar.language_picker_clicked()
+                }
+
+                Item { Layout.preferredHeight: 8 }
+
+                AccountButton {
+                    objectName: "accountButton"
+                    Layout.preferredWidth: 208
+                    Layout.preferredHeight: 58
+                    user_name: sidebar.user_name
+                    has_avatar: sidebar.has_avatar
+                    on_account_page: sidebar.page === "profiel"
+                    onClicked: sidebar.page_chosen("profiel")
+                }
+
+                Item { Layout.preferredHeight: 4 }
+
+                SignOutRow {
+                    objectName: "signOutRow"
+                    Layout.preferredWidth: 208
+                    Layout.preferredHeight: 44
+                    onClicked: sidebar.sign_out_clicked()
+                }
+            }
         }
 
-        LanguagePicker {
-            id: languagePicker
-            objectName: "languageRow"
-            Layout.preferredWidth: 208
-            Layout.preferredHeight: 36
-            language_model: sidebar.language_model
-            language_index: sidebar.language_index
-            onPicker_clicked: sidebar.language_picker_clicked()
-        }
-
-        Item { Layout.preferredHeight: 8 }
-
-        AccountButton {
-            objectName: "accountButton"
-            Layout.preferredWidth: 208
-            Layout.preferredHeight: 58
-            user_name: sidebar.user_name
-            has_avatar: sidebar.has_avatar
-            on_account_page: sidebar.page === "profiel"
-            onClicked: sidebar.page_chosen("profiel")
-        }
-
-        Item { Layout.preferredHeight: 4 }
-
-        SignOutRow {
-            objectName: "signOutRow"
-            Layout.preferredWidth: 208
-            Layout.preferredHeight: 44
-            onClicked: sidebar.sign_out_clicked()
+        PageScrollBar {
+            objectName: "sidebarScrollBar"
+            vertical: true
+            x: sidebar.width - 14
+            length: sidebar.height
+            visible_size: sidebar.height
+            maximum: sidebar.maximum_y
+            offset: sidebar.offset_y
+            dark: sidebar.dark
+            onScroll_requested: value => sidebar.offset_y = value
         }
     }
 }

@@ -14,7 +14,8 @@ Rectangle {
 
     signal clicked()
 
-    implicitWidth: 90
+    // 90 wide, or wider where the label needs it.
+    implicitWidth: Math.max(90, label.implicitWidth + 24)
     implicitHeight: 30
     radius: 8
     color: hovered ? Theme.withAlpha(_tone, 0.1) : Theme.withAlpha(_tone, 0)
@@ -31,6 +32,7 @@ Rectangle {
     }
 
     Text {
+        id: label
         objectName: "label"
         anchors.centerIn: parent
         text: root.archived ? qsTr("Herstel") : qsTr("Archiveer")

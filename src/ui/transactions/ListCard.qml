@@ -22,6 +22,8 @@ Item {
     readonly property bool _loading: loading
     readonly property bool _searching: has_search_text
 
+    readonly property real minimum_width: column.implicitWidth
+
     implicitHeight: column.implicitHeight
     height: implicitHeight
 

@@ -12,6 +12,9 @@ Item {
     property string label_text: ""
     property string value_text: ""
 
+    // The label stays whole; the value gives way with an ellipsis.
+    readonly property real minimum_width: 12 + labelText.implicitWidth + 12
+
     implicitHeight: 66
 
     GradientRect {
@@ -31,6 +34,7 @@ Item {
         spacing: 2
 
         Text {
+            id: labelText
             objectName: "label"
             Layout.fillWidth: true
             text: card.label_text

@@ -17,6 +17,18 @@ Item {
     signal edit_entry(double transaction_id)
     signal set_entry_paid(string occurrence_date, double transaction_id, bool paid)
 
+    // The stripe and the widest row's fixed parts; descriptions give way.
+    readonly property real minimum_width: {
+        let widest = 0
+        const children = rowColumn.children
+        for (let i = 0; i < children.length; ++i) {
+            const child = children[i]
+            if (child instanceof TransactionRow)
+                widest = Math.max(widest, child.minimum_width)
+        }
+        return 3 + widest
+    }
+
     implicitHeight: rowColumn.implicitHeight + 16
     height: implicitHeight
 

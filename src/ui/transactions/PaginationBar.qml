@@ -38,6 +38,9 @@ Item {
         bar.refresh_list();
     }
 
+    // The label, the selector and the navigator side by side with the bar's margins.
+    readonly property real minimum_width: 16 + paginationRow.implicitWidth + 12
+
     implicitHeight: 56
     height: 56
     Layout.minimumHeight: 56
@@ -61,6 +64,7 @@ Item {
         border.color: Theme.cardBorder
 
         RowLayout {
+            id: paginationRow
             anchors.fill: parent
             anchors.leftMargin: 16
             anchors.rightMargin: 12

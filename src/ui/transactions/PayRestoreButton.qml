@@ -12,7 +12,8 @@ Rectangle {
 
     signal clicked()
 
-    implicitWidth: 92
+    // 92 wide, or wider where the label needs it.
+    implicitWidth: Math.max(92, label.implicitWidth + 24)
     implicitHeight: 30
     radius: 8
     color: paid ? (hovered ? Theme.hoverFill : Theme.lightFill)
@@ -32,6 +33,7 @@ Rectangle {
     }
 
     Text {
+        id: label
         objectName: "label"
         anchors.centerIn: parent
         text: root.paid ? qsTr("Herstellen") : qsTr("Betalen")

@@ -6,6 +6,7 @@ import Tellura
 Item {
     objectName: "SearchLoadingState"
 
+    implicitWidth: loadingText.implicitWidth
     implicitHeight: loadingText.implicitHeight + 96
     Layout.preferredHeight: implicitHeight
 

@@ -69,8 +69,27 @@ Item {
         page.search_changed(text);
     }
 
-    implicitWidth: column.implicitWidth
+    readonly property real _placeholder_width: placeholderSlot.count > 0
+                                               ? placeholderSlot.itemAt(0)?.implicitWidth ?? 0 : 0
+    // The widest of the toolbar with both tabs at their content, the search box with its placeholder, the
+    // summary row, and the cards below at their own minimum; the page host widens its viewport for it.
+    readonly property real minimum_width: {
+        let widest = Math.max(recurringTab.implicitWidth + oneTimeTab.implicitWidth + archivedTab.implicitWidth
+                                  + newEntryButton.Layout.minimumWidth + 3 * 8,
+                              12 + 15 + 8 + page._placeholder_width + 6,
+                              totalCard.minimum_width + 12 + countCard.minimum_width)
+        const children = column.children
+        for (let i = 0; i < children.length; ++i) {
+            const child = children[i]
+            if (child instanceof MonthList || child instanceof ListCard || child instanceof PaginationBar)
+                widest = Math.max(widest, child.minimum_width)
+        }
+        return widest
+    }
+
+    implicitWidth: Math.max(minimum_width, column.implicitWidth)
     implicitHeight: column.implicitHeight
+    Layout.minimumWidth: minimum_width
 
     ColumnLayout {
         id: column
@@ -87,6 +106,7 @@ Item {
                 id: recurringTab
                 objectName: "recurringTab"
                 Layout.fillWidth: true
+                Layout.minimumWidth: implicitWidth
                 Layout.alignment: Qt.AlignTop
                 selected: page.list_mode === 0
                 icon_name: "arrow-repeat"
@@ -99,6 +119,7 @@ Item {
                 id: oneTimeTab
                 objectName: "oneTimeTab"
                 Layout.fillWidth: true
+                Layout.minimumWidth: implicitWidth
                 Layout.alignment: Qt.AlignTop
                 selected: page.list_mode === 1
                 icon_name: "receipt"
@@ -121,10 +142,12 @@ Item {
                 onClicked: page.select_list_mode(2)
             }
             PrimaryButton {
+                id: newEntryButton
                 objectName: "newEntryButton"
-                Layout.preferredWidth: 180
-                Layout.minimumWidth: 180
-                Layout.maximumWidth: 180
+                // 180 wide, or wider where the label needs it.
+                Layout.preferredWidth: Layout.minimumWidth
+                Layout.minimumWidth: Math.max(180, implicitWidth)
+                Layout.maximumWidth: Layout.minimumWidth
                 Layout.preferredHeight: 46
                 Layout.alignment: Qt.AlignTop
                 text: page.new_entry_text
@@ -167,6 +190,7 @@ Item {
                     Layout.preferredHeight: 44
 
                     Repeater {
+                        id: placeholderSlot
                         model: searchInput.text === "" ? 1 : 0
                         delegate: SearchPlaceholder {
                             width: parent ? parent.width : 0
@@ -217,8 +241,10 @@ Item {
             spacing: 12
 
             ListSummaryCard {
+                id: totalCard
                 objectName: "totalCard"
                 Layout.fillWidth: true
+                Layout.minimumWidth: minimum_width
                 Layout.preferredWidth: 1
                 Layout.preferredHeight: 66
                 label_text: qsTr("Totaal")
@@ -226,8 +252,10 @@ Item {
                 accent_color: page.is_income_page ? Theme.income : Theme.expense
             }
             ListSummaryCard {
+                id: countCard
                 objectName: "countCard"
                 Layout.fillWidth: true
+                Layout.minimumWidth: minimum_width
                 Layout.preferredWidth: 1
                 Layout.preferredHeight: 66
                 label_text: qsTr("Aantal")

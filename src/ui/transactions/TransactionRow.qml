@@ -30,6 +30,10 @@ Item {
     readonly property bool _showPay: !_income && !archived
     readonly property bool _showArchive: !payment_style
 
+    // The width below which the row's fixed parts no longer fit: the description and the date line give way
+    // down to nothing, the amount and the buttons keep their size.
+    readonly property real minimum_width: 8 + 14 + 11 + 13 + 13 + rightColumn.width + 14 + 8
+
     implicitHeight: 60
     height: 60
 
@@ -85,6 +89,8 @@ Item {
                 width: leftColumn.width
                 text: root.row?.description ?? ""
                 textFormat: Text.PlainText
+                // Left also when the description is written right to left.
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.NoWrap
                 maximumLineCount: 1
                 elide: Text.ElideRight

@@ -33,7 +33,11 @@ Item {
 
     readonly property real _archiveRowWidth: archiveRepeater.count > 0 ? archiveRepeater.itemAt(0).implicitWidth : 0
 
-    implicitWidth: Math.max(56, _actionShown ? 240 : 0, _archiveRowWidth)
+    readonly property real _hintWidth: hintRepeater.count > 0 ? hintRepeater.itemAt(0)?.implicitWidth ?? 0 : 0
+    readonly property real _actionWidth: actionRepeater.count > 0 ? actionRepeater.itemAt(0)?.implicitWidth ?? 0 : 0
+
+    // Every line stays on one line, so the widest of them is the least width that shows them whole.
+    implicitWidth: Math.max(56, messageText.implicitWidth, _hintWidth, _actionWidth, _archiveRowWidth)
     implicitHeight: 48 + column.implicitHeight + 48
     Layout.minimumWidth: implicitWidth
     Layout.minimumHeight: implicitHeight
@@ -74,6 +78,7 @@ Item {
         }
 
         Text {
+            id: messageText
             objectName: "message"
             Layout.fillWidth: true
             text: root.message
@@ -88,6 +93,7 @@ Item {
         // Each conditional line is a Repeater of zero or one: the line is created when its condition turns
         // true and destroyed when it turns false, and while absent takes neither room nor spacing.
         Repeater {
+            id: hintRepeater
             model: root._hintShown ? 1 : 0
             delegate: Text {
                 objectName: "EmptyStateHint"
@@ -102,16 +108,20 @@ Item {
         }
 
         Repeater {
+            id: actionRepeater
             model: root._actionShown ? 1 : 0
             delegate: Item {
                 objectName: "EmptyStateActionButton"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 46
+                implicitWidth: actionButton.width
 
                 PrimaryButton {
+                    id: actionButton
                     objectName: "actionButton"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: 240
+                    // 240 wide, or wider where the label needs it.
+                    width: Math.max(240, implicitWidth)
                     height: 46
                     text: root.action_text
                     onClicked: root.action_clicked()
