@@ -133,14 +133,20 @@ Item {
                 }
             }
 
-            Repeater {
-                objectName: "rowRepeater"
-                model: root.rows
+            // The row column is the content width; each row keeps its own 8 px on either side. Only the rows
+            // in view have an item, however many payments the month holds.
+            VisibleRows {
+                id: rowColumn
+                objectName: "rowColumn"
+                x: -8
+                width: content.width + 16
+                rows: root.rows
                 delegate: TransactionRow {
                     required property var model
-                    // The row column is the content width; the row keeps its own 8 px on either side.
-                    x: -8
-                    width: content.width + 16
+                    required property int row_index
+                    objectName: "TransactionRow"
+                    y: row_index * 60
+                    width: rowColumn.width
                     row: model ?? ({})
                     payment_style: true
                     onClicked: root.edit_requested(model.id)
