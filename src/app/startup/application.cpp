@@ -74,6 +74,7 @@ Result<std::unique_ptr<Application>, std::string> Application::start(const Comma
         cells.overview_year->set(fresh.overview_year->get());
     });
     clear_transaction_cache_on_end(*app->user_scope_);
+    app->user_scope_->on_end(forget_transaction_groups);
 
     if (auto created = app->create_window(main_qml); !created)
         return fail(created.error());
