@@ -2,10 +2,11 @@
 // the window shows it and answers input again, and how much memory it then holds.
 //
 //   bench_dashboard                  a reference run with 10 due payments, then the measured run with 2,000
-//   bench_dashboard --payments N     only a run with N due payments
+//   bench_dashboard --payments N     only a run with N due payments (repeat the option for more runs)
 //
 // The payments are one-time costs dated in the current month and not paid, plus ten paid ones. Each run is a
-// fresh process; Qt Quick draws on the CPU (the offscreen platform unless QT_QPA_PLATFORM says otherwise).
+// fresh child process with the program alone (the fake service runs in this driver); Qt Quick draws on the
+// CPU (the offscreen platform unless QT_QPA_PLATFORM says otherwise).
 // The month's answer counts from the moment the program stops showing the month as loading, which is the
 // first thing it does with the answer on the UI thread.
 #include "program_bench.hpp"
@@ -39,9 +40,8 @@ std::string number_text(const char* format, double value)
     return text;
 }
 
-int run(int payments)
+void seed(bench::BenchService& service, std::int64_t user_id, int payments)
 {
-    bench::ProgramBench program;
     const bench::Today today = bench::Today::now();
     for (int i = 0; i < payments + 10; ++i) {
         tellura::testing::TransactionSeed seed;
@@ -50,8 +50,13 @@ int run(int payments)
         seed.date = today.in_month(1 + i % 28);
         if (i >= payments)
             seed.paid_dates = {seed.date};
-        program.add(std::move(seed));
+        service.add(user_id, std::move(seed));
     }
+}
+
+int run(const std::string& user, int payments)
+{
+    bench::ProgramBench program;
     if (!program.start())
         return 1;
 
@@ -65,7 +70,7 @@ int run(int payments)
                              frames_at_answer = 0;
                          }
                      });
-    if (!program.sign_in())
+    if (!program.sign_in(user))
         return 1;
     if (!program.wait_for([&] { return frames_at_answer == 0; }, "the month's answer"))
         return 1;
@@ -90,28 +95,36 @@ int run(int payments)
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && std::string(argv[1]) == "--child") {
-        int payments = 2000;
-        for (int i = 2; i + 1 < argc; ++i) {
-            if (std::string(argv[i]) == "--payments")
-                payments = std::atoi(argv[i + 1]);
-        }
+    if (argc > 3 && std::string(argv[1]) == "--child") {
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        // A frame is drawn as soon as it is asked for, so that a frame's time is the work it takes (the
+        // platform otherwise waits a few milliseconds to gather updates).
+        if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
+            qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
         spdlog::set_level(spdlog::level::off);
         QGuiApplication gui(argc, argv);
         QQuickStyle::setStyle(QStringLiteral("Basic"));
-        return run(payments);
+        return run(argv[2], std::atoi(argv[3]));
     }
-    std::vector<std::string> scenarios;
+    std::vector<int> sizes;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::string(argv[i]) == "--payments")
-            scenarios.push_back(std::string("--payments ") + argv[i + 1]);
+            sizes.push_back(std::atoi(argv[i + 1]));
     }
-    if (scenarios.empty())
-        scenarios = {"--payments 10", "--payments 2000"};
+    if (sizes.empty())
+        sizes = {10, 2000};
+
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    bench::BenchService service;
+    const std::string self = QDir(QString::fromLocal8Bit(argv[0])).absolutePath().toStdString();
     std::printf("%-44s %8s  %-28s %s\n", "figure", "payments", "measured", "reference");
-    return bench::run_children(QDir(QString::fromLocal8Bit(argv[0])).absolutePath().toStdString(), scenarios)
-               ? 0
-               : 1;
+    bool ok = true;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        const std::string user = "bench" + std::to_string(i + 1);
+        seed(service, service.add_account(user), sizes[i]);
+        ok = bench::run_child(self, user + " " + std::to_string(sizes[i])) && ok;
+    }
+    return ok ? 0 : 1;
 }

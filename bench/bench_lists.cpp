@@ -2,11 +2,12 @@
 // size "Alles" and scrolling cost, and whether leaving the list gives its memory back.
 //
 //   bench_lists                 a reference run with 100 entries, then the measured run with 10,000
-//   bench_lists --entries N     only a run with N entries
+//   bench_lists --entries N     only a run with N entries (repeat the option for more runs)
 //
 // The entries are costs: a fifth recurring, three fifths one-time, a fifth archived (so 10,000 entries give
 // 2,000 archived ones, the list that "Alles" shows), none of them due in the current month. Each run is a
-// fresh process; Qt Quick draws on the CPU (the offscreen platform unless QT_QPA_PLATFORM says otherwise).
+// fresh child process with the program alone (the fake service runs in this driver); Qt Quick draws on the
+// CPU (the offscreen platform unless QT_QPA_PLATFORM says otherwise).
 // Every time is from the input event until the frame that shows its result has been drawn.
 #include "program_bench.hpp"
 
@@ -64,7 +65,7 @@ std::string number_text(const char* format, double value)
     return text;
 }
 
-void seed(bench::ProgramBench& program, int entries)
+void seed(bench::BenchService& service, std::int64_t user_id, int entries)
 {
     const bench::Today today = bench::Today::now();
     for (int i = 0; i < entries; ++i) {
@@ -77,15 +78,14 @@ void seed(bench::ProgramBench& program, int entries)
         seed.date = today.months_before(1 + i % 11, 1 + i % 28);
         seed.recurrence = kind == 0 ? "jaarlijks" : "none";
         seed.archived = kind == 4;
-        program.add(std::move(seed));
+        service.add(user_id, std::move(seed));
     }
 }
 
-int run(int entries)
+int run(const std::string& user, int entries)
 {
     bench::ProgramBench program;
-    seed(program, entries);
-    if (!program.start() || !program.sign_in())
+    if (!program.start() || !program.sign_in(user))
         return 1;
     tellura::app::MainWindow& window = program.window();
     if (!program.wait_for([&] { return !window.dashboard()->dashboard_loading(); }, "the dashboard"))
@@ -207,28 +207,36 @@ int run(int entries)
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && std::string(argv[1]) == "--child") {
-        int entries = 10000;
-        for (int i = 2; i + 1 < argc; ++i) {
-            if (std::string(argv[i]) == "--entries")
-                entries = std::atoi(argv[i + 1]);
-        }
+    if (argc > 3 && std::string(argv[1]) == "--child") {
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        // A frame is drawn as soon as it is asked for, so that a frame's time is the work it takes (the
+        // platform otherwise waits a few milliseconds to gather updates).
+        if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
+            qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
         spdlog::set_level(spdlog::level::off);
         QGuiApplication gui(argc, argv);
         QQuickStyle::setStyle(QStringLiteral("Basic"));
-        return run(entries);
+        return run(argv[2], std::atoi(argv[3]));
     }
-    std::vector<std::string> scenarios;
+    std::vector<int> sizes;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::string(argv[i]) == "--entries")
-            scenarios.push_back(std::string("--entries ") + argv[i + 1]);
+            sizes.push_back(std::atoi(argv[i + 1]));
     }
-    if (scenarios.empty())
-        scenarios = {"--entries 100", "--entries 10000"};
+    if (sizes.empty())
+        sizes = {100, 10000};
+
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    bench::BenchService service;
+    const std::string self = QDir(QString::fromLocal8Bit(argv[0])).absolutePath().toStdString();
     std::printf("%-44s %7s  %-34s %s\n", "figure", "entries", "measured", "reference");
-    return bench::run_children(QDir(QString::fromLocal8Bit(argv[0])).absolutePath().toStdString(), scenarios)
-               ? 0
-               : 1;
+    bool ok = true;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        const std::string user = "bench" + std::to_string(i + 1);
+        seed(service, service.add_account(user), sizes[i]);
+        ok = bench::run_child(self, user + " " + std::to_string(sizes[i])) && ok;
+    }
+    return ok ? 0 : 1;
 }

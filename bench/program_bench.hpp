@@ -1,9 +1,9 @@
 #pragma once
 
-// The whole program in the benchmark's process, as the user meets it: a fake service on loopback holding one
-// account with generated entries, the real start-up and window (Qt Quick drawing on the CPU), signed in.
-// Shared by the benchmarks that measure the window with many entries; each scenario runs in a fresh child
-// process (see run_children), so that memory figures belong to that scenario alone.
+// The whole program as the user meets it, for the benchmarks that measure the window with many entries: the
+// benchmark's own process runs a fake service on loopback and gives each scenario an account with generated
+// entries (BenchService); each scenario then runs in a fresh child process, the program's real start-up and
+// window signed in to that account (ProgramBench). So the child's time and memory are the program's alone.
 
 #include "app/startup/application.hpp"
 #include "app/startup/command_line.hpp"
@@ -103,23 +103,40 @@ struct Today {
     }
 };
 
-class ProgramBench {
+// The driver's side: the service and the accounts of the scenarios.
+class BenchService {
 public:
-    static constexpr const char* kUser = "bench";
     static constexpr const char* kPassword = "bench-password-1";
 
+    BenchService() { qputenv("TELLURA_BASE_URL", QByteArray::fromStdString(service_.base_url())); }
+
+    // A new account for one scenario; returns its user id.
+    std::int64_t add_account(const std::string& username)
+    {
+        tellura::testing::AccountSeed account;
+        account.username = username;
+        account.email = username + "@tellura.test";
+        account.password = kPassword;
+        return service_.state().add_account(account);
+    }
+
+    void add(std::int64_t user_id, tellura::testing::TransactionSeed seed)
+    {
+        service_.state().add_transaction(user_id, std::move(seed));
+    }
+
+private:
+    tellura::testing::FakeService service_;
+};
+
+// The child's side: the program, pointed at the driver's service (TELLURA_BASE_URL), with a data folder of
+// its own.
+class ProgramBench {
+public:
     ProgramBench()
     {
         qputenv("XDG_DATA_HOME", home_.filePath(QStringLiteral("data")).toUtf8());
         qputenv("XDG_CACHE_HOME", home_.filePath(QStringLiteral("cache")).toUtf8());
-        qputenv("XDG_RUNTIME_DIR", home_.path().toUtf8());
-        service_ = std::make_unique<tellura::testing::FakeService>();
-        tellura::testing::AccountSeed account;
-        account.username = kUser;
-        account.email = "bench@tellura.test";
-        account.password = kPassword;
-        user_id_ = service_->state().add_account(account);
-        qputenv("TELLURA_BASE_URL", QByteArray::fromStdString(service_->base_url()));
     }
 
     ~ProgramBench()
@@ -130,12 +147,6 @@ public:
             runner_->shutdown();
         app_.reset();
         runner_.reset();
-        service_.reset();
-    }
-
-    void add(tellura::testing::TransactionSeed seed)
-    {
-        service_->state().add_transaction(user_id_, std::move(seed));
     }
 
     // The program's start-up with its window shown at `width` × `height`; false when it cannot start.
@@ -161,11 +172,11 @@ public:
         return true;
     }
 
-    // Signs in as the bench account; true once the window shows the dashboard (its month may still load).
-    bool sign_in()
+    // Signs in; true once the window shows the dashboard (its month may still load).
+    bool sign_in(const std::string& username)
     {
         tellura::app::MainWindow& window = app_->main_window();
-        window.request_login(QString::fromLatin1(kUser), QString::fromLatin1(kPassword));
+        window.request_login(QString::fromStdString(username), QString::fromLatin1(BenchService::kPassword));
         return QTest::qWaitFor([&] { return window.session()->screen() == QStringLiteral("dashboard"); },
                                20000);
     }
@@ -185,11 +196,16 @@ public:
     }
 
     // Asks for a frame and waits until it has been drawn; the time when it was handed to the screen.
+    // The wait runs the event loop itself (no polling), so the time is the program's own.
     Clock::time_point next_frame(int timeout_ms = 60000)
     {
         const int before = frames_;
+        QEventLoop loop;
+        QObject::connect(quick_window(), &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+        QTimer::singleShot(timeout_ms, &loop, &QEventLoop::quit);
         quick_window()->update();
-        if (!QTest::qWaitFor([&] { return frames_ != before; }, timeout_ms))
+        loop.exec();
+        if (frames_ == before)
             std::fprintf(stderr, "no frame within %d ms\n", timeout_ms);
         return last_frame_;
     }
@@ -197,10 +213,9 @@ public:
     // The UI thread's queue is worked off: a zero timer posted now has run (the window answers input).
     Clock::time_point responsive()
     {
-        bool ran = false;
-        QTimer::singleShot(0, quick_window(), [&] { ran = true; });
-        if (!QTest::qWaitFor([&] { return ran; }, 60000))
-            std::fprintf(stderr, "the event loop did not answer within 60 s\n");
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        loop.exec();
         return Clock::now();
     }
 
@@ -270,32 +285,26 @@ private:
     }
 
     QTemporaryDir home_;
-    std::unique_ptr<tellura::testing::FakeService> service_;
-    std::int64_t user_id_ = 0;
     std::unique_ptr<tellura::app::TaskRunner> runner_;
     std::unique_ptr<tellura::app::Application> app_;
     Clock::time_point last_frame_{};
     int frames_ = 0;
 };
 
-// Runs this program again for each scenario (`--child <arguments>`) and passes each child's standard output
-// through; false when a child fails.
-inline bool run_children(const std::string& self, const std::vector<std::string>& scenarios)
+// Runs this program again as a child with `arguments` (after "--child") and passes its standard output
+// through; false when the child fails.
+inline bool run_child(const std::string& self, const std::string& arguments)
 {
-    bool ok = true;
-    for (const std::string& arguments : scenarios) {
-        const std::string command = "'" + self + "' --child " + arguments;
-        FILE* child = ::popen(command.c_str(), "r");
-        if (child == nullptr)
-            return false;
-        char line[512];
-        while (std::fgets(line, sizeof line, child) != nullptr) {
-            std::fputs(line, stdout);
-            std::fflush(stdout);
-        }
-        ok = ::pclose(child) == 0 && ok;
+    const std::string command = "'" + self + "' --child " + arguments;
+    FILE* child = ::popen(command.c_str(), "r");
+    if (child == nullptr)
+        return false;
+    char line[512];
+    while (std::fgets(line, sizeof line, child) != nullptr) {
+        std::fputs(line, stdout);
+        std::fflush(stdout);
     }
-    return ok;
+    return ::pclose(child) == 0;
 }
 
 } // namespace bench
