@@ -420,6 +420,9 @@ TEST_F(DashboardSections, ALongMonthGivesItemsOnlyToThePaymentsInView)
             fourth = row;
     ASSERT_TRUE(fourth);
     EXPECT_EQ(fourth->mapToItem(section, QPointF()).y(), 8 + 36 + 3 * 60);
+    // The section's least width still covers its rows' fixed parts.
+    EXPECT_EQ(section->property("minimum_width").toReal(),
+              3 + 8 + fourth->parentItem()->property("minimum_width").toReal() - 16 + 8);
     save(QStringLiteral("dashboard_long_month"));
     click(find_item(fourth, QStringLiteral("PayRestoreButton")));
     EXPECT_EQ(log, QStringList({"paid 2026-03-01 4 true"}));

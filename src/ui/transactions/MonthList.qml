@@ -17,7 +17,8 @@ Item {
     signal edit_entry(double transaction_id)
     signal set_entry_paid(string occurrence_date, double transaction_id, bool paid)
 
-    // The stripe and the widest row's fixed parts; descriptions give way.
+    // The stripe and the widest row's fixed parts, of the rows in view (the only ones with an item);
+    // descriptions give way.
     readonly property real minimum_width: {
         let widest = 0
         const children = rowColumn.children
