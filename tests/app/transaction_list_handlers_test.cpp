@@ -10,6 +10,7 @@
 #include "core/auth/token_store.hpp"
 #include "core/format/dates.hpp"
 #include "core/support/scratch_folder.hpp"
+#include "core/text/language.hpp"
 #include "fake_service/fake_service.hpp"
 
 #include <QTest>
@@ -199,6 +200,18 @@ TEST_F(TransactionListHandlersTest, OneLoadBuildsBothPagesAndRefreshRebuildsFrom
     EXPECT_FALSE(lists().income_show_pagination());
     QTest::qWait(100);
     EXPECT_EQ(fake_.requests().size(), 1u);
+}
+
+TEST_F(TransactionListHandlersTest, ARebuildWithoutALoadSpeaksTheCurrentLanguage)
+{
+    add({.type = "expense", .amount = 5, .date = "2025-03-02"});
+    load_lists();
+    ASSERT_EQ(descriptions(lists().expense_rows_mode1()), QStringList{"Geen omschrijving"});
+
+    set_current_language(kLanguageEnglish);
+    window_.refresh_transaction_list(false);
+    set_current_language(kLanguageDutch);
+    EXPECT_EQ(descriptions(lists().expense_rows_mode1()), QStringList{"No description"});
 }
 
 TEST_F(TransactionListHandlersTest, AFailedLoadKeepsWhatThePagesShow)

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 using tellura::app::TransactionRowData;
 using tellura::ui::test::find_item;
@@ -244,7 +245,7 @@ TEST_F(DashboardSections, ButtonsAndRowsAskTheWindow)
 
     // The second due row: an id beyond 32 bits arrives whole.
     QList<QQuickItem*> rows;
-    for (QQuickItem* child : find_in("due", "content")->childItems())
+    for (QQuickItem* child : find_in("due", "rowColumn")->childItems())
         if (child->findChild<QQuickItem*>() && find_item(child, QStringLiteral("rowBackground")))
             rows << child;
     ASSERT_EQ(rows.size(), 2);
@@ -382,6 +383,49 @@ TEST_F(DashboardSections, Snapshots)
     d->set_month_has_income(false);
     d->set_month_due_count(0);
     save(QStringLiteral("dashboard_empty_deficit"));
+}
+
+// A month of hundreds of due payments: the due card grows by 60 per payment, but only the payments inside the
+// window have row items (the paid card lies below it, out of sight, with none), and they show their own data.
+TEST_F(DashboardSections, ALongMonthGivesItemsOnlyToThePaymentsInView)
+{
+    install_recorders();
+    QList<TransactionRowData> due;
+    for (int i = 1; i <= 400; ++i)
+        due.append(payment(i, "Termijn", "2026-03-01", "€ 10,00"));
+    due[3].description = QStringLiteral("Vierde termijn");
+    main_window.dashboard()->set_due_payments(due);
+    main_window.dashboard()->set_paid_payments(due.mid(0, 50));
+    ASSERT_TRUE(show(1228, 760));
+    QTest::qWait(50);
+
+    const QQuickItem* section = find("due");
+    EXPECT_EQ(section->height(), 8 + 36 + 400 * 60 + 8);
+    // The row items of a section: each row draws one background.
+    const std::function<QList<QQuickItem*>(QQuickItem*)> rows_below = [&](QQuickItem* root) {
+        QList<QQuickItem*> found;
+        for (QQuickItem* child : root->childItems()) {
+            if (child->objectName() == QStringLiteral("rowBackground"))
+                found << child;
+            found << rows_below(child);
+        }
+        return found;
+    };
+    EXPECT_LE(rows_below(find("due")).size(), 760 / 60 + 4);
+    EXPECT_EQ(rows_below(find("paid")).size(), 0);
+
+    QQuickItem* fourth = nullptr;
+    for (QQuickItem* row : rows_below(find("due")))
+        if (text_of(find_item(row, QStringLiteral("description"))) == QStringLiteral("Vierde termijn"))
+            fourth = row;
+    ASSERT_TRUE(fourth);
+    EXPECT_EQ(fourth->mapToItem(section, QPointF()).y(), 8 + 36 + 3 * 60);
+    // The section's least width still covers its rows' fixed parts.
+    EXPECT_EQ(section->property("minimum_width").toReal(),
+              3 + 8 + fourth->parentItem()->property("minimum_width").toReal() - 16 + 8);
+    save(QStringLiteral("dashboard_long_month"));
+    click(find_item(fourth, QStringLiteral("PayRestoreButton")));
+    EXPECT_EQ(log, QStringList({"paid 2026-03-01 4 true"}));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <QQmlProperty>
 #include <QWheelEvent>
+#include <cmath>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -87,6 +88,30 @@ protected:
     void click_center(const QQuickItem* it) { click(it, it->width() / 2, it->height() / 2); }
 
     std::vector<QString> take_calls() { return std::exchange(calls, {}); }
+
+    // The shell's page host showing `page_id` in a window of its own, as the shell places it.
+    QQuickItem* show_host(const char* page_id, int width, int height)
+    {
+        QQuickItem* host = show_page(QStringLiteral("PageHost"), width, height);
+        if (host) {
+            host->setPosition(QPointF(0, 0));
+            host->setSize(QSizeF(width, height));
+            host->setProperty("page", QString::fromLatin1(page_id));
+            settle();
+        }
+        return host;
+    }
+
+    // The row item drawn at the scene point, if any.
+    QQuickItem* row_at(QPointF scene_point) const
+    {
+        for (QQuickItem* row : rows()) {
+            const QPointF local = row->mapFromScene(scene_point);
+            if (row->isVisible() && local.y() >= 0 && local.y() < row->height())
+                return row;
+        }
+        return nullptr;
+    }
 
     std::vector<QString> calls;
 };
@@ -356,6 +381,59 @@ TEST_F(TransactionListPagesTest, OnlyTheTabOfTheListModeLooksSelected)
         }
     }
     snapshot(QStringLiteral("expenses_mode_outside_range"));
+}
+
+// "Alles" on a long list: the card is as tall as all its rows, but only the rows in the page host's viewport
+// have items, and scrolling fills those with the rows that come into view; a click still reaches the row's
+// own entry.
+TEST_F(TransactionListPagesTest, AllRowsOnOnePageGetItemsOnlyWhereTheViewportShowsThem)
+{
+    QList<TransactionRowData> archived;
+    for (int i = 1; i <= 500; ++i)
+        archived.append(entry(i, QStringLiteral("Oud %1").arg(i), QStringLiteral("€ 1,00")));
+    lists().set_expense_rows_mode2(archived);
+    lists().set_expense_count_mode2(500);
+    lists().set_expense_list_mode(2);
+    lists().set_expense_page_size_index(3);
+    lists().set_expense_show_pagination(true);
+    ASSERT_NE(show_host("kosten", 1000, 700), nullptr);
+
+    ASSERT_NE(item("MonthList"), nullptr);
+    EXPECT_NEAR(item("MonthList")->height(), 500 * 60 + 16, 0.5);
+    const QQuickItem* column = item("rowColumn");
+    // The entry that belongs at a point of the window, by the row's place in the card.
+    const auto entry_at = [&](QPointF point) {
+        return QStringLiteral("Oud %1").arg(int(std::floor(column->mapFromScene(point).y() / 60)) + 1);
+    };
+    const auto check_rows_in_view = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_LE(rows().size(), 700 / 60 + 4) << "items only for the rows in view";
+        for (qreal y = 0; y < 700; y += 30) {
+            const QPointF point(500, y);
+            if (column->mapFromScene(point).y() < 0 || column->mapFromScene(point).y() >= column->height())
+                continue;
+            QQuickItem* row = row_at(point);
+            ASSERT_NE(row, nullptr) << "no row at y " << y;
+            EXPECT_EQ(text_of(item("description", row)), entry_at(point)) << "at y " << y;
+        }
+    };
+    check_rows_in_view("at the top");
+
+    for (int notch = 0; notch < 100; ++notch)
+        wheel_over(window.get(), item("viewport"), -120);
+    settle();
+    EXPECT_NEAR(page->property("offset_y").toReal(), -12000, 0.5);
+    check_rows_in_view("scrolled down 12000 px");
+    snapshot(QStringLiteral("expenses_all_rows_scrolled"));
+    const QString under_cursor = entry_at(QPointF(500, 350));
+    click(row_at(QPointF(500, 350)), 200, 30);
+    EXPECT_EQ(take_calls(), std::vector<QString>{"edit " + under_cursor.mid(4)});
+
+    page->setProperty("offset_y", -page->property("maximum_y").toReal());
+    settle();
+    check_rows_in_view("at the end");
+    snapshot(QStringLiteral("expenses_all_rows_end"));
+    EXPECT_NE(row_at(column->mapToScene(QPointF(500, 499 * 60 + 30))), nullptr) << "the last row";
 }
 
 } // namespace

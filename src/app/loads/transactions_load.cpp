@@ -5,7 +5,10 @@
 #include "app/viewmodels/transaction_lists.hpp"
 #include "app/window/main_window.hpp"
 #include "core/api/endpoints/transactions.hpp"
+#include "core/text/language.hpp"
 
+#include <array>
+#include <cstdint>
 #include <spdlog/spdlog.h>
 
 namespace tellura::app {
@@ -19,6 +22,34 @@ LoadGeneration& transactions_generation()
 {
     static LoadGeneration generation;
     return generation;
+}
+
+// The three groups of each page, kept between rebuilds: grouping sorts the entries and composes every row,
+// while a search keystroke, a tab or a page only picks rows. Made again once the cache has been replaced or
+// the language has changed (the rows carry translated texts). UI thread only.
+struct PageGroups {
+    std::uint64_t revision = 0;
+    std::int32_t language = -1; // none yet
+    TransactionGroups groups;
+};
+
+std::array<PageGroups, 2>& page_groups()
+{
+    static std::array<PageGroups, 2> pages;
+    return pages;
+}
+
+const TransactionGroups& current_groups(bool is_income_page)
+{
+    PageGroups& page = page_groups()[is_income_page ? 1 : 0];
+    const std::uint64_t revision = transaction_cache().revision();
+    const std::int32_t language = current_language();
+    if (page.revision != revision || page.language != language) {
+        page.groups = group_transactions(transaction_cache().get(), is_income_page);
+        page.revision = revision;
+        page.language = language;
+    }
+    return page.groups;
 }
 
 // The properties of one page, so that one algorithm serves both.
@@ -104,11 +135,15 @@ void apply_transactions(MainWindow& window, const TransactionsResult& result)
 
 void build_transaction_list_view(MainWindow& window, bool is_income_page)
 {
-    const std::vector<TransactionDto> records = transaction_cache().get();
     const PageView page{*window.transactions(), is_income_page};
-    const TransactionGroups groups = group_transactions(records, is_income_page);
+    const TransactionGroups& groups = current_groups(is_income_page);
     page.write_totals(groups);
     page.write_rows(build_list_rows(groups, page.controls()));
+}
+
+void forget_transaction_groups()
+{
+    page_groups() = {};
 }
 
 void install_refresh_transaction_list(MainWindow& window)

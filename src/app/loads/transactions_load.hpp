@@ -26,6 +26,10 @@ void apply_transactions(MainWindow& window,
 // valid) and whether the pagination bar shows.
 void build_transaction_list_view(MainWindow& window, bool is_income_page);
 
+// UI thread: lets go of what the pages were built from (sign-out), which a rebuild would otherwise make again
+// from the cache only when it is next needed.
+void forget_transaction_groups();
+
 // Installs the handler of refresh_transaction_list, which rebuilds one page from the cache.
 void install_refresh_transaction_list(MainWindow& window);
 

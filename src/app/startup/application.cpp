@@ -24,6 +24,7 @@
 #include "app/startup/preview_flags.hpp"
 #include "app/state/transaction_cache.hpp"
 #include "app/tasks/task_runner.hpp"
+#include "app/window/memory_release.hpp"
 #include "app/window/window_look.hpp"
 #include "core/api/api_client.hpp"
 #include "core/auth/auth_repository.hpp"
@@ -74,11 +75,13 @@ Result<std::unique_ptr<Application>, std::string> Application::start(const Comma
         cells.overview_year->set(fresh.overview_year->get());
     });
     clear_transaction_cache_on_end(*app->user_scope_);
+    app->user_scope_->on_end(forget_transaction_groups);
 
     if (auto created = app->create_window(main_qml); !created)
         return fail(created.error());
 
     MainWindow& window = app->main_window_;
+    release_memory_after_big_changes(window);
     apply_stored_language(app->language_, window);
     install_language_handler(window, app->language_);
 

@@ -53,9 +53,13 @@ TransactionGroup build_transaction_group(const std::vector<TransactionDto>& reco
     TransactionGroup group;
     double total = 0;
     group.items.reserve(qsizetype(records.size()));
+    group.rows.reserve(qsizetype(records.size()));
+    group.search_keys.reserve(qsizetype(records.size()));
     for (const TransactionDto& record : records) {
         total = saturating_add(total, record.amount);
         group.items.append(build_transaction_item(record));
+        group.rows.append(build_transaction_row(group.items.last()));
+        group.search_keys.append(normalize_search_text(group.items.last().description));
     }
     group.total_text = QString::fromStdString(format_amount(total));
     group.count = count_of(qsizetype(records.size()));
@@ -147,25 +151,51 @@ ListPaging page_list(int list_mode, qsizetype matching, std::optional<int> page_
     return paging;
 }
 
+namespace {
+
+// The group's rows whose description holds the (normalised) search text; all of them, shared, without one.
+QList<TransactionRowData> matching_rows(const TransactionGroup& group, const QString& normalized_search)
+{
+    if (normalized_search.isEmpty())
+        return group.rows;
+    QList<TransactionRowData> matching;
+    for (qsizetype i = 0; i < group.rows.size(); ++i) {
+        if (group.search_keys.value(i).contains(normalized_search))
+            matching.append(group.rows[i]);
+    }
+    return matching;
+}
+
+QList<TransactionRowData> cut(const QList<TransactionRowData>& rows, const ListPaging& paging)
+{
+    if (!paging.keep)
+        return rows;
+    return rows.mid(std::min(paging.skip, rows.size()), *paging.keep);
+}
+
+} // namespace
+
 ListRows build_list_rows(const TransactionGroups& groups, const ListControls& controls)
 {
     const QString search = normalize_search_text(controls.search_text);
-    std::array<QList<TransactionItem>, 3> matching;
-    for (std::size_t mode = 0; mode < groups.size(); ++mode)
-        matching[mode] = build_transaction_rows(groups[mode].items, search);
+    const std::optional<int> page_size = page_size_of_index(controls.page_size_index);
+    // Every mode outside 0..1 shows the archived list; only modes 1 and 2 themselves are paged.
+    const std::size_t shown = controls.list_mode == kRecurringMode ? 0
+                              : controls.list_mode == kOneTimeMode ? 1
+                                                                   : 2;
 
     ListRows result;
-    const bool paged_mode = controls.list_mode == kOneTimeMode || controls.list_mode == kArchivedMode;
-    const qsizetype shown_matching = paged_mode ? matching[std::size_t(controls.list_mode)].size() : 0;
-    result.paging =
-        page_list(controls.list_mode, shown_matching, page_size_of_index(controls.page_size_index),
-                  !search.isEmpty(), controls.page_number);
-    if (paged_mode && result.paging.keep) {
-        QList<TransactionItem>& items = matching[std::size_t(controls.list_mode)];
-        items = items.mid(std::min(result.paging.skip, items.size()), *result.paging.keep);
+    for (std::size_t mode = 0; mode < groups.size(); ++mode) {
+        const QList<TransactionRowData> matching = matching_rows(groups[mode], search);
+        if (mode == shown) {
+            result.paging = page_list(controls.list_mode, matching.size(), page_size, !search.isEmpty(),
+                                      controls.page_number);
+            result.rows[mode] = cut(matching, result.paging);
+        } else {
+            result.rows[mode] =
+                cut(matching, page_list(int(mode), matching.size(), page_size, !search.isEmpty(), 1));
+        }
     }
-    for (std::size_t mode = 0; mode < matching.size(); ++mode)
-        result.rows[mode] = transaction_rows_to_model(matching[mode]);
     return result;
 }
 

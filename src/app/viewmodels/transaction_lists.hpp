@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 #include <vector>
@@ -19,9 +20,13 @@ enum ListMode : int {
     kArchivedMode = 2,  // archived entries, recurring or not
 };
 
-// One list mode's entries, with the count and total that the page shows whatever is searched.
+// One list mode's entries, with the count and total that the page shows whatever is searched. Each item's row
+// and search key (its normalised description) are made with it, once, so that a search, a page or a tab only
+// picks rows.
 struct TransactionGroup {
     QList<TransactionItem> items;
+    QList<TransactionRowData> rows;
+    QStringList search_keys;
     QString total_text;
     int count = 0;
 };
@@ -73,7 +78,8 @@ struct ListPaging {
 ListPaging page_list(int list_mode, qsizetype matching, std::optional<int> page_size, bool searching,
                      int stored_page_number);
 
-// The rows of the three modes (the current mode's cut to its page) and the paging.
+// The rows of the three modes and the paging. The current mode is cut to its page; the other paged mode to
+// its first page, which is what a tab switch shows.
 struct ListRows {
     std::array<QList<TransactionRowData>, 3> rows;
     ListPaging paging;

@@ -24,18 +24,20 @@ Item {
 
     readonly property int _count: rows ? rows.count : 0
 
-    // The stripe and the padding around the widest of the header, the empty line and the rows' fixed parts;
-    // the page host widens its viewport for it.
+    // The stripe and the padding around the widest of the header, the empty line and the rows' fixed parts
+    // (of the rows in view, the only ones with an item); the page host widens its viewport for it.
     readonly property real minimum_width: {
         let widest = header.minimum_width
+        const rows = rowColumn.children
+        for (let i = 0; i < rows.length; ++i) {
+            // A row keeps 8 on either side of the content column.
+            if (rows[i] instanceof TransactionRow)
+                widest = Math.max(widest, rows[i].minimum_width - 16)
+        }
         const children = content.children
         for (let i = 0; i < children.length; ++i) {
-            const child = children[i]
-            // A row keeps 8 on either side of the content column.
-            if (child instanceof TransactionRow)
-                widest = Math.max(widest, child.minimum_width - 16)
-            else if (child.objectName === "PaymentsEmptyState")
-                widest = Math.max(widest, child.minimum_width)
+            if (children[i].objectName === "PaymentsEmptyState")
+                widest = Math.max(widest, children[i].minimum_width)
         }
         return 3 + 8 + widest + 8
     }
@@ -133,14 +135,20 @@ Item {
                 }
             }
 
-            Repeater {
-                objectName: "rowRepeater"
-                model: root.rows
+            // The row column is the content width; each row keeps its own 8 px on either side. Only the rows
+            // in view have an item, however many payments the month holds.
+            VisibleRows {
+                id: rowColumn
+                objectName: "rowColumn"
+                x: -8
+                width: content.width + 16
+                rows: root.rows
                 delegate: TransactionRow {
                     required property var model
-                    // The row column is the content width; the row keeps its own 8 px on either side.
-                    x: -8
-                    width: content.width + 16
+                    required property int row_index
+                    objectName: "TransactionRow"
+                    y: row_index * 60
+                    width: rowColumn.width
                     row: model ?? ({})
                     payment_style: true
                     onClicked: root.edit_requested(model.id)

@@ -17,7 +17,8 @@ Item {
     signal edit_entry(double transaction_id)
     signal set_entry_paid(string occurrence_date, double transaction_id, bool paid)
 
-    // The stripe and the widest row's fixed parts; descriptions give way.
+    // The stripe and the widest row's fixed parts, of the rows in view (the only ones with an item);
+    // descriptions give way.
     readonly property real minimum_width: {
         let widest = 0
         const children = rowColumn.children
@@ -57,26 +58,25 @@ Item {
         color: Theme.accent
     }
 
-    Column {
+    // Only the rows in view have an item, so "Alles" on a long list costs what a screenful costs.
+    VisibleRows {
         id: rowColumn
         objectName: "rowColumn"
         x: 3
         y: 8
         width: card.width - 3
-
-        Repeater {
-            objectName: "rowRepeater"
-            model: card.rows
-            delegate: TransactionRow {
-                required property var model
-                objectName: "TransactionRow"
-                width: rowColumn.width
-                row: model ?? ({})
-                archived: card.archived_list
-                onClicked: card.edit_entry(model.id)
-                onPay_clicked: card.set_entry_paid(model.date, model.id, !model.is_paid)
-                onArchive_clicked: archived => card.set_entry_archived(model.id, archived)
-            }
+        rows: card.rows
+        delegate: TransactionRow {
+            required property var model
+            required property int row_index
+            objectName: "TransactionRow"
+            y: row_index * 60
+            width: rowColumn.width
+            row: model ?? ({})
+            archived: card.archived_list
+            onClicked: card.edit_entry(model.id)
+            onPay_clicked: card.set_entry_paid(model.date, model.id, !model.is_paid)
+            onArchive_clicked: archived => card.set_entry_archived(model.id, archived)
         }
     }
 }

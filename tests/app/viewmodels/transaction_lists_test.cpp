@@ -257,7 +257,9 @@ TEST(Paging, OnlyTheOneTimeAndArchivedModesArePaged)
     EXPECT_EQ(page_size_of_index(-1), std::nullopt);
 }
 
-TEST(ListRows, CutsTheCurrentModeToItsPageAndLeavesTheOthersWhole)
+// A tab switch shows page 1 of the new list, so the paged lists not shown hold just that page: nothing is
+// built that a switch would throw away.
+TEST(ListRows, CutsTheCurrentModeToItsPageAndTheOtherPagedModesToTheirFirst)
 {
     std::vector<TransactionDto> records;
     for (int i = 1; i <= 12; ++i) {
@@ -274,12 +276,22 @@ TEST(ListRows, CutsTheCurrentModeToItsPageAndLeavesTheOthersWhole)
     ListRows rows = build_list_rows(groups, {1, "", 0, 5});
     EXPECT_EQ(rows.paging, (ListPaging{3, 3, true, 10, 5}));
     EXPECT_EQ(descriptions(rows.rows[1]), (QStringList{"Eenmalig 2", "Eenmalig 1"}));
-    EXPECT_EQ(rows.rows[2].size(), 12) << "the mode not shown is not cut";
+    EXPECT_EQ(descriptions(rows.rows[2]),
+              (QStringList{"Archief 12", "Archief 11", "Archief 10", "Archief 9", "Archief 8"}))
+        << "the mode not shown holds its first page";
     EXPECT_EQ(rows.rows[0].size(), 1);
 
     rows = build_list_rows(groups, {2, "", 1, 2});
     EXPECT_EQ(descriptions(rows.rows[2]), (QStringList{"Archief 2", "Archief 1"}));
-    EXPECT_EQ(rows.rows[1].size(), 12);
+    EXPECT_EQ(rows.rows[1].size(), 10);
+
+    rows = build_list_rows(groups, {0, "", 0, 3});
+    EXPECT_EQ(rows.rows[0].size(), 1);
+    EXPECT_EQ(rows.rows[1].size(), 5);
+    EXPECT_EQ(rows.rows[2].size(), 5);
+    // Outside 0..2 the archive list is shown, unpaged as before.
+    rows = build_list_rows(groups, {7, "", 0, 1});
+    EXPECT_EQ(rows.rows[2].size(), 12);
 
     rows = build_list_rows(groups, {1, "", 3, 1});
     EXPECT_EQ(rows.rows[1].size(), 12);

@@ -1,0 +1,130 @@
+// The dashboard of a month with many due payments, in the running program: how long after the month's answer
+// the window shows it and answers input again, and how much memory it then holds.
+//
+//   bench_dashboard                  a reference run with 10 due payments, then the measured run with 2,000
+//   bench_dashboard --payments N     only a run with N due payments (repeat the option for more runs)
+//
+// The payments are one-time costs dated in the current month and not paid, plus ten paid ones. Each run is a
+// fresh child process with the program alone (the fake service runs in this driver); Qt Quick draws on the
+// CPU (the offscreen platform unless QT_QPA_PLATFORM says otherwise).
+// The month's answer counts from the moment the program stops showing the month as loading, which is the
+// first thing it does with the answer on the UI thread.
+#include "program_bench.hpp"
+
+#include <QDir>
+#include <QtPlugin>
+#include <QtQml/qqmlextensionplugin.h>
+#include <cstdlib>
+#include <spdlog/spdlog.h>
+#include <string>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(TelluraAppPlugin)
+Q_IMPORT_QML_PLUGIN(TelluraPlugin)
+
+namespace {
+
+using bench::Clock;
+using bench::ms_since;
+
+void report(const char* figure, int payments, const std::string& value, const char* goal)
+{
+    std::printf("%-44s %8d  %-28s %s\n", figure, payments, value.c_str(), goal);
+    std::fflush(stdout);
+}
+
+std::string number_text(const char* format, double value)
+{
+    char text[96];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+void seed(bench::BenchService& service, std::int64_t user_id, int payments)
+{
+    const bench::Today today = bench::Today::now();
+    for (int i = 0; i < payments + 10; ++i) {
+        tellura::testing::TransactionSeed seed;
+        seed.description = "Betaling " + std::to_string(i + 1);
+        seed.amount = 5 + (i % 50);
+        seed.date = today.in_month(1 + i % 28);
+        if (i >= payments)
+            seed.paid_dates = {seed.date};
+        service.add(user_id, std::move(seed));
+    }
+}
+
+int run(const std::string& user, int payments)
+{
+    bench::ProgramBench program;
+    if (!program.start())
+        return 1;
+
+    tellura::app::MainWindow& window = program.window();
+    Clock::time_point answered{};
+    int frames_at_answer = -1;
+    QObject::connect(window.dashboard(), &tellura::app::DashboardState::dashboard_loading_changed,
+                     window.dashboard(), [&] {
+                         if (!window.dashboard()->dashboard_loading() && frames_at_answer < 0) {
+                             answered = Clock::now();
+                             frames_at_answer = 0;
+                         }
+                     });
+    if (!program.sign_in(user))
+        return 1;
+    if (!program.wait_for([&] { return frames_at_answer == 0; }, "the month's answer"))
+        return 1;
+    // The answer is applied in the same turn of the event loop; the next frame shows the month.
+    const Clock::time_point drawn = program.next_frame();
+    const Clock::time_point interactive = program.responsive();
+    const int due = window.dashboard()->due_payments()->count();
+    report("month's answer to its first frame", payments, number_text("%.1f ms", ms_since(answered, drawn)),
+           "");
+    report("month's answer to interactive", payments, number_text("%.1f ms", ms_since(answered, interactive)),
+           "goal < 1000 ms");
+    program.settle(1000);
+    report("VmRSS on the dashboard", payments, number_text("%.1f MiB", bench::rss_mib()), "goal < 300 MiB");
+    report("  due payments / row items", payments,
+           std::to_string(due) + " / " +
+               std::to_string(program.count_items(QStringLiteral("TransactionRow"))),
+           "");
+    return due == payments ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 3 && std::string(argv[1]) == "--child") {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        // A frame is drawn as soon as it is asked for, so that a frame's time is the work it takes (the
+        // platform otherwise waits a few milliseconds to gather updates).
+        if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
+            qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+        spdlog::set_level(spdlog::level::off);
+        QGuiApplication gui(argc, argv);
+        QQuickStyle::setStyle(QStringLiteral("Basic"));
+        return run(argv[2], std::atoi(argv[3]));
+    }
+    std::vector<int> sizes;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string(argv[i]) == "--payments")
+            sizes.push_back(std::atoi(argv[i + 1]));
+    }
+    if (sizes.empty())
+        sizes = {10, 2000};
+
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    bench::BenchService service;
+    const std::string self = QDir(QString::fromLocal8Bit(argv[0])).absolutePath().toStdString();
+    std::printf("%-44s %8s  %-28s %s\n", "figure", "payments", "measured", "reference");
+    bool ok = true;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        const std::string user = "bench" + std::to_string(i + 1);
+        seed(service, service.add_account(user), sizes[i]);
+        ok = bench::run_child(self, user + " " + std::to_string(sizes[i])) && ok;
+    }
+    return ok ? 0 : 1;
+}

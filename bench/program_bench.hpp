@@ -1,0 +1,310 @@
+#pragma once
+
+// The whole program as the user meets it, for the benchmarks that measure the window with many entries: the
+// benchmark's own process runs a fake service on loopback and gives each scenario an account with generated
+// entries (BenchService); each scenario then runs in a fresh child process, the program's real start-up and
+// window signed in to that account (ProgramBench). So the child's time and memory are the program's alone.
+
+#include "app/startup/application.hpp"
+#include "app/startup/command_line.hpp"
+#include "app/tasks/task_runner.hpp"
+#include "core/net/abort.hpp"
+#include "fake_service/fake_service.hpp"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+using Clock = std::chrono::steady_clock;
+
+inline double ms_since(Clock::time_point start, Clock::time_point end = Clock::now())
+{
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+// A field of /proc/self/status in KiB (VmRSS: resident now, VmHWM: the peak since the last reset).
+inline long status_kib(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(field) + ":";
+    while (std::getline(status, line)) {
+        if (line.rfind(prefix, 0) == 0)
+            return std::stol(line.substr(prefix.size()));
+    }
+    return -1;
+}
+
+inline double rss_mib()
+{
+    return double(status_kib("VmRSS")) / 1024.0;
+}
+inline double peak_rss_mib()
+{
+    return double(status_kib("VmHWM")) / 1024.0;
+}
+
+// Starts a new peak: VmHWM becomes the current VmRSS.
+inline void reset_peak_rss()
+{
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+}
+
+// Today's date on the service's calendar (UTC), as the program computes it.
+struct Today {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+
+    static Today now()
+    {
+        const std::time_t seconds = std::time(nullptr);
+        std::tm parts{};
+        gmtime_r(&seconds, &parts);
+        return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday};
+    }
+    // A date of this month (day 1..28), "YYYY-MM-DD".
+    std::string in_month(int day_of_month) const
+    {
+        char text[32];
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day_of_month);
+        return text;
+    }
+    // A date `months_back` months before this one, on day 1..28.
+    std::string months_before(int months_back, int day_of_month) const
+    {
+        int y = year;
+        int m = month - months_back;
+        while (m < 1) {
+            m += 12;
+            --y;
+        }
+        char text[32];
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d", y, m, day_of_month);
+        return text;
+    }
+};
+
+// The driver's side: the service and the accounts of the scenarios.
+class BenchService {
+public:
+    static constexpr const char* kPassword = "bench-password-1";
+
+    BenchService() { qputenv("TELLURA_BASE_URL", QByteArray::fromStdString(service_.base_url())); }
+
+    // A new account for one scenario; returns its user id.
+    std::int64_t add_account(const std::string& username)
+    {
+        tellura::testing::AccountSeed account;
+        account.username = username;
+        account.email = username + "@tellura.test";
+        account.password = kPassword;
+        return service_.state().add_account(account);
+    }
+
+    void add(std::int64_t user_id, tellura::testing::TransactionSeed seed)
+    {
+        service_.state().add_transaction(user_id, std::move(seed));
+    }
+
+private:
+    tellura::testing::FakeService service_;
+};
+
+// The child's side: the program, pointed at the driver's service (TELLURA_BASE_URL), with a data folder of
+// its own.
+class ProgramBench {
+public:
+    ProgramBench()
+    {
+        qputenv("XDG_DATA_HOME", home_.filePath(QStringLiteral("data")).toUtf8());
+        qputenv("XDG_CACHE_HOME", home_.filePath(QStringLiteral("cache")).toUtf8());
+    }
+
+    ~ProgramBench()
+    {
+        if (app_)
+            app_->hide();
+        if (runner_)
+            runner_->shutdown();
+        app_.reset();
+        runner_.reset();
+    }
+
+    // The program's start-up with its window shown at `width` × `height`; false when it cannot start.
+    bool start(int width = 1200, int height = 800)
+    {
+        runner_ = std::make_unique<tellura::app::TaskRunner>();
+        runner_->set_abort_hook(tellura::net::abort_all_transfers);
+        auto started =
+            tellura::app::Application::start(tellura::app::CommandLine({"tellura-desktop"}), *runner_,
+                                             QUrl(QStringLiteral("qrc:/qt/qml/Tellura/Main.qml")));
+        if (!started) {
+            std::fprintf(stderr, "start failed: %s\n", started.error().c_str());
+            return false;
+        }
+        app_ = std::move(started.value());
+        app_->window()->resize(width, height);
+        if (!app_->show())
+            return false;
+        if (!QTest::qWaitForWindowExposed(app_->window()))
+            return false;
+        QObject::connect(quick_window(), &QQuickWindow::frameSwapped, quick_window(),
+                         [this] { last_frame_ = Clock::now(), ++frames_; });
+        return true;
+    }
+
+    // Signs in; true once the window shows the dashboard (its month may still load).
+    bool sign_in(const std::string& username)
+    {
+        tellura::app::MainWindow& window = app_->main_window();
+        window.request_login(QString::fromStdString(username), QString::fromLatin1(BenchService::kPassword));
+        return QTest::qWaitFor([&] { return window.session()->screen() == QStringLiteral("dashboard"); },
+                               20000);
+    }
+
+    tellura::app::MainWindow& window() { return app_->main_window(); }
+    QQuickWindow* quick_window() const { return qobject_cast<QQuickWindow*>(app_->window()); }
+
+    QQuickItem* item(const QString& name, QQuickItem* root = nullptr) const
+    {
+        return find(root ? root : quick_window()->contentItem(), name);
+    }
+
+    // How many items of that QML type exist in the window (shown or not).
+    int count_items(const QString& type) const
+    {
+        return count(quick_window()->contentItem(), type.toLatin1());
+    }
+
+    // Asks for a frame and waits until it has been drawn; the time when it was handed to the screen.
+    // The wait runs the event loop itself (no polling), so the time is the program's own.
+    Clock::time_point next_frame(int timeout_ms = 60000)
+    {
+        const int before = frames_;
+        QEventLoop loop;
+        QObject::connect(quick_window(), &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+        QTimer::singleShot(timeout_ms, &loop, &QEventLoop::quit);
+        quick_window()->update();
+        loop.exec();
+        if (frames_ == before)
+            std::fprintf(stderr, "no frame within %d ms\n", timeout_ms);
+        return last_frame_;
+    }
+
+    // The UI thread's queue is worked off: a zero timer posted now has run (the window answers input).
+    Clock::time_point responsive()
+    {
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        loop.exec();
+        return Clock::now();
+    }
+
+    // Lets deferred deletions, garbage collection and short timers run.
+    // Waits until `condition` holds; false (and a note) after `timeout_ms`.
+    template <typename Condition>
+    static bool wait_for(Condition condition, const char* what, int timeout_ms = 60000)
+    {
+        if (QTest::qWaitFor(condition, timeout_ms))
+            return true;
+        std::fprintf(stderr, "timed out waiting for %s\n", what);
+        return false;
+    }
+
+    void settle(int ms = 300)
+    {
+        QTest::qWait(ms);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qWait(50);
+    }
+
+    void click(QQuickItem* target)
+    {
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(quick_window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    }
+
+    void type(QChar character)
+    {
+        QTest::sendKeyEvent(QTest::Click, quick_window(), Qt::Key_unknown, QString(character),
+                            Qt::NoModifier);
+    }
+
+    void backspace() { QTest::keyClick(quick_window(), Qt::Key_Backspace); }
+
+    // One wheel step of `pixels` (negative: down) over the scene point.
+    void wheel(QPointF at, int pixels)
+    {
+        QWheelEvent event(at, quick_window()->mapToGlobal(at), QPoint(0, pixels), QPoint(0, pixels),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(quick_window(), &event);
+    }
+
+private:
+    static QQuickItem* find(QQuickItem* root, const QString& name)
+    {
+        for (QQuickItem* child : root->childItems()) {
+            if (child->objectName() == name)
+                return child;
+            if (QQuickItem* found = find(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    static int count(QQuickItem* root, const QByteArray& type)
+    {
+        int found = 0;
+        for (QQuickItem* child : root->childItems()) {
+            // A QML component's class is named after its type ("TransactionRow_QMLTYPE_12").
+            const QByteArray class_name = child->metaObject()->className();
+            if (class_name == type || class_name.startsWith(type + "_QML"))
+                ++found;
+            found += count(child, type);
+        }
+        return found;
+    }
+
+    QTemporaryDir home_;
+    std::unique_ptr<tellura::app::TaskRunner> runner_;
+    std::unique_ptr<tellura::app::Application> app_;
+    Clock::time_point last_frame_{};
+    int frames_ = 0;
+};
+
+// Runs this program again as a child with `arguments` (after "--child") and passes its standard output
+// through; false when the child fails.
+inline bool run_child(const std::string& self, const std::string& arguments)
+{
+    const std::string command = "'" + self + "' --child " + arguments;
+    FILE* child = ::popen(command.c_str(), "r");
+    if (child == nullptr)
+        return false;
+    char line[512];
+    while (std::fgets(line, sizeof line, child) != nullptr) {
+        std::fputs(line, stdout);
+        std::fflush(stdout);
+    }
+    return ::pclose(child) == 0;
+}
+
+} // namespace bench

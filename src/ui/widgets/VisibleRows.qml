@@ -1,0 +1,43 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Tellura
+
+// A column of equally high rows of a list model, as tall as all of them together, in which only the rows that
+// can be seen (and one more on either side) have an item. The items of rows that scroll out of view are
+// filled with the rows that scroll in, so a list of thousands costs what a screenful costs.
+//
+// The delegate gets the roles of its row, `model` and `row_index`, and places itself at
+// `y: row_index * row_height`.
+Item {
+    id: root
+
+    // A list model of the window (its rows and `count`).
+    property var rows: null
+    property real row_height: 60
+    property Component delegate: null
+
+    readonly property int row_count: rows ? rows.count : 0
+
+    implicitHeight: row_count * row_height
+
+    VisibleSpan {
+        id: span
+        objectName: "visibleSpan"
+        width: root.width
+        height: root.height
+    }
+
+    RowWindowModel {
+        id: shownRows
+        source: root.rows
+        start: Math.floor(span.visibleTop / root.row_height) - 1
+        length: span.visibleBottom > span.visibleTop ? Math.ceil(span.viewportHeight / root.row_height) + 2 : 0
+    }
+
+    Repeater {
+        objectName: "rowRepeater"
+        model: shownRows
+        delegate: root.delegate
+    }
+}
