@@ -23,11 +23,23 @@ QPainterPath rounded_path(const QRectF& rect, qreal radius)
     return path;
 }
 
-// The look painted anti-aliased into a bitmap that covers `size` (item units) in whole device pixels.
+// Device pixels per bitmap pixel of a fill without an outline to anti-alias: a linear gradient is linear in
+// the position, so the texture filter stretches a coarse bitmap of it back without a visible difference,
+// and a window-sized background does not cost a window-sized bitmap.
+constexpr int plain_fill_step = 4;
+
+bool is_plain(const GradientLook& look)
+{
+    return look.radius <= 0 && (look.border_width <= 0 || look.border_color.alpha() == 0);
+}
+
+// The look painted anti-aliased into a bitmap that covers `size` (item units): in whole device pixels, or for
+// a plain fill (see is_plain) in blocks of plain_fill_step of them.
 QImage paint_gradient_rect(QSizeF size, qreal dpr, const GradientLook& look)
 {
-    const QSize size_px(static_cast<int>(std::ceil(size.width() * dpr)),
-                        static_cast<int>(std::ceil(size.height() * dpr)));
+    const qreal step = is_plain(look) ? plain_fill_step : 1;
+    const QSize size_px(static_cast<int>(std::ceil(size.width() * dpr / step)),
+                        static_cast<int>(std::ceil(size.height() * dpr / step)));
     if (size_px.isEmpty() || !(dpr > 0)) {
         return {};
     }
@@ -52,7 +64,12 @@ QImage paint_gradient_rect(QSizeF size, qreal dpr, const GradientLook& look)
 
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(dpr, dpr);
+    if (step > 1) {
+        // The item's whole size onto the whole coarse bitmap, which is stretched back onto the item.
+        painter.scale(size_px.width() / width, size_px.height() / height);
+    } else {
+        painter.scale(dpr, dpr);
+    }
     painter.setPen(Qt::NoPen);
     painter.setBrush(gradient);
     const qreal radius = std::clamp<qreal>(look.radius, 0, std::min(width, height) / 2);
@@ -175,9 +192,11 @@ QSGNode* GradientFill::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData* /
         node->setSourceRect(QRectF(QPointF(0, 0), texture->textureSize()));
         image_dirty_ = false;
     }
-    // The bitmap covers whole device pixels; map it back onto item units.
-    node->setRect(
-        QRectF(QPointF(0, 0), node->texture()->textureSize() / window()->effectiveDevicePixelRatio()));
+    // The bitmap covers whole device pixels; map it back onto item units. A coarse one covers the item.
+    const QSizeF covered =
+        is_plain(look_) ? size()
+                        : QSizeF(node->texture()->textureSize()) / window()->effectiveDevicePixelRatio();
+    node->setRect(QRectF(QPointF(0, 0), covered));
     return node;
 }
 
