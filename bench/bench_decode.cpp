@@ -1,13 +1,17 @@
 // Decoding a large transaction list: the strict decoder against the library's own DOM parse of the same
-// body, so a slow decoder shows up as a ratio rather than an absolute time that depends on the machine.
+// body, so a slow decoder shows up as a ratio rather than an absolute time that depends on the machine. The
+// ratio (strict decode time over DOM parse time, per repetition's mean when repeated) is printed last.
 
 #include "core/json/strict_decoder.hpp"
 #include "core/records/transaction.hpp"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
+#include <cstdio>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -93,6 +97,50 @@ void BM_NlohmannDomParseTransactionList(benchmark::State& state)
 }
 BENCHMARK(BM_NlohmannDomParseTransactionList)->Unit(benchmark::kMillisecond);
 
+// The console report as usual, keeping each benchmark's time per iteration for the ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    // Plain text: the report usually ends up in a log or a note.
+    RatioReporter()
+        : ConsoleReporter(OO_None)
+    {
+    }
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "mean") {
+                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+            }
+        }
+    }
+
+    void print_ratio() const
+    {
+        const auto strict = times_.find("BM_StrictDecodeTransactionList");
+        const auto dom = times_.find("BM_NlohmannDomParseTransactionList");
+        if (strict == times_.end() || dom == times_.end() || !(dom->second > 0)) {
+            return;
+        }
+        std::printf("strict decode / nlohmann DOM parse: %.2f\n", strict->second / dom->second);
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.print_ratio();
+    benchmark::Shutdown();
+    return 0;
+}

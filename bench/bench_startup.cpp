@@ -1,64 +1,70 @@
-// Start-up to the first frame of the sign-in screen, and the resident memory at that moment.
+// Fresh starts of the program against fresh starts of a bare Qt Quick window, on a real display.
 //
-// Every run is a fresh process (this program started again with --child), so each one pays for loading the
-// libraries, the QML modules and the fonts as the real program does. The child goes through the program's
-// own start-up (worker pool, session, client, repository, window, language, screen) with an empty data
-// folder, so it opens on the sign-in screen, reports when its first frame is on screen and ends.
+// Every run is a new process, so each one pays for loading the libraries, the QML modules, the fonts and the
+// graphics stack as a real start does. The program's child (this program started again with --child) goes
+// through the program's own start-up (worker pool, session, client, repository, window, language, screen)
+// with an empty data folder, so it opens on the sign-in screen. The reference is bare_quick_window (built
+// beside this program): the smallest Qt Quick program there is, a QML engine and an empty 1200×800 Window.
+// The two run in turn, one pair per iteration, so a machine whose speed drifts shifts both alike.
 //
-//   bench_startup                        (10 runs; --benchmark_repetitions=N for more)
+// Qt Quick draws the way it does on the display it gets: under Xvfb that is OpenGL on Mesa's CPU rasteriser,
+// which is what a machine without a usable GPU runs. Without DISPLAY, an Xvfb of its own is started for the
+// run. QT_QUICK_BACKEND, QSG_RHI_BACKEND and the other Qt variables of the caller reach both children.
 //
-// Reported: the wall time from starting the process until the child reports its first frame (manual time),
-// "in_process_ms" (from the child's main() to that frame) and "rss_MiB" (VmRSS after the first frame).
+//   bench_startup                        (10 pairs; --benchmark_min_time is ignored, iterations are fixed)
+//   bench_startup --benchmark_filter=Warm   or   =Cold
+//
+// "Warm" keeps one cache folder for the whole run (a start like any after the first: the QML, shader and
+// font caches are filled); "Cold" gives every start an empty one (the first start on a machine).
+//
+// Reported per pair, as medians: "mapped_ms" (process start until the window is first exposed),
+// "painted_ms" (until its first frame is on screen), "rss_MiB" (VmRSS 250 ms after that frame), the same for
+// the bare window ("bare_…"), and the program's figures over the bare window's ("painted_ratio",
+// "rss_ratio"). The manual time is the program's first painted frame.
 #include "app/startup/application.hpp"
 #include "app/startup/command_line.hpp"
 #include "app/startup/logging.hpp"
+#include "app/startup/texture_atlas.hpp"
 #include "app/tasks/task_runner.hpp"
+#include "first_frame_probe.hpp"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtPlugin>
 #include <QtQml/qqmlextensionplugin.h>
+#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <charconv>
-#include <chrono>
+#include <csignal>
 #include <cstdio>
-#include <fstream>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 Q_IMPORT_QML_PLUGIN(TelluraAppPlugin)
 Q_IMPORT_QML_PLUGIN(TelluraPlugin)
 
+extern char** environ;
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 std::string g_self_path;
+std::string g_bare_path;
 
-long resident_kib()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            long value = 0;
-            const char* begin = line.data() + 6;
-            while (*begin == ' ' || *begin == '\t')
-                ++begin;
-            std::from_chars(begin, line.data() + line.size(), value);
-            return value;
-        }
-    }
-    return -1;
-}
-
-// The child: the program's start-up up to its first frame.
-int run_child(int argc, char** argv, Clock::time_point entered)
+// The program's start-up up to its first frame.
+int run_program_child(int argc, char** argv)
 {
     using namespace tellura::app;
+    limit_texture_atlas();
     configure_logger();
     TaskRunner runner;
     QGuiApplication gui(argc, argv);
@@ -70,19 +76,7 @@ int run_child(int argc, char** argv, Clock::time_point entered)
         return 1;
     }
     auto* window = qobject_cast<QQuickWindow*>(app.value()->window());
-    bool reported = false;
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
-        if (reported)
-            return;
-        reported = true;
-        const auto micros =
-            std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - entered).count();
-        std::printf("frame %lld %ld %s\n", static_cast<long long>(micros), resident_kib(),
-                    app.value()->main_window().session()->screen().toUtf8().constData());
-        std::fflush(stdout);
-        QMetaObject::invokeMethod(
-            &gui, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-    });
+    FirstFrameProbe probe(window, app.value()->main_window().session()->screen().toStdString());
     if (!app.value()->show())
         return 1;
     const int status = QGuiApplication::exec();
@@ -91,53 +85,224 @@ int run_child(int argc, char** argv, Clock::time_point entered)
     return status;
 }
 
-void StartupToFirstFrame(benchmark::State& state)
-{
-    QTemporaryDir data;
-    const std::string command = "env QT_QPA_PLATFORM=offscreen XDG_DATA_HOME='" + data.path().toStdString() +
-                                "/data' XDG_CACHE_HOME='" + data.path().toStdString() +
-                                "/cache' XDG_RUNTIME_DIR='" + data.path().toStdString() +
-                                "' TELLURA_BASE_URL=http://127.0.0.1:9 SPDLOG_LEVEL=off '" + g_self_path +
-                                "' --child";
-    double in_process_ms = 0;
-    double rss_mib = 0;
-    for (auto _ : state) {
-        const Clock::time_point begin = Clock::now();
-        FILE* child = ::popen(command.c_str(), "r");
-        if (child == nullptr) {
-            state.SkipWithError("cannot start the child");
-            return;
+// An Xvfb of our own for a run without a display; it ends with the run.
+class OwnDisplay {
+public:
+    OwnDisplay() = default;
+    OwnDisplay(const OwnDisplay&) = delete;
+    OwnDisplay& operator=(const OwnDisplay&) = delete;
+    ~OwnDisplay()
+    {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
         }
-        char line[256] = {};
-        const bool got = std::fgets(line, sizeof line, child) != nullptr;
-        const Clock::time_point framed = Clock::now();
-        const int status = ::pclose(child);
-        long long micros = 0;
-        long kib = 0;
-        char screen[32] = {};
-        if (!got || std::sscanf(line, "frame %lld %ld %31s", &micros, &kib, screen) != 3 ||
-            std::string(screen) != "login" || !WIFEXITED(status)) {
-            state.SkipWithError("the child did not report a first frame of the sign-in screen");
-            return;
-        }
-        state.SetIterationTime(std::chrono::duration<double>(framed - begin).count());
-        in_process_ms += double(micros) / 1000.0;
-        rss_mib += double(kib) / 1024.0;
     }
-    state.counters["in_process_ms"] = benchmark::Counter(in_process_ms, benchmark::Counter::kAvgIterations);
-    state.counters["rss_MiB"] = benchmark::Counter(rss_mib, benchmark::Counter::kAvgIterations);
+
+    // Starts the server and returns its display name (":N"), or nothing when it cannot be started.
+    std::optional<std::string> start()
+    {
+        int fds[2];
+        if (::pipe(fds) != 0)
+            return std::nullopt;
+        const std::string fd_text = std::to_string(fds[1]);
+        std::vector<std::string> args = {"Xvfb", "-displayfd",   fd_text,     "-screen",
+                                         "0",    "1600x1000x24", "-nolisten", "tcp"};
+        std::vector<char*> argv;
+        for (auto& arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        const int spawned = ::posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(fds[1]);
+        if (spawned != 0) {
+            pid_ = -1;
+            ::close(fds[0]);
+            return std::nullopt;
+        }
+        std::string number;
+        char c = 0;
+        while (::read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        ::close(fds[0]);
+        if (number.empty())
+            return std::nullopt;
+        return ":" + number;
+    }
+
+private:
+    pid_t pid_ = -1;
+};
+
+struct Start {
+    double mapped_ms = 0;
+    double painted_ms = 0;
+    double rss_mib = 0;
+};
+
+// The environment of a child: the caller's, with the display, an empty data folder, a service that cannot
+// answer and the given cache folder.
+std::vector<std::string> child_environment(const std::string& display, const QString& home,
+                                           const QString& cache)
+{
+    const std::vector<std::pair<std::string, std::string>> own = {
+        {"DISPLAY", display},
+        {"QT_QPA_PLATFORM", "xcb"},
+        {"XDG_DATA_HOME", (home + "/data").toStdString()},
+        {"XDG_CONFIG_HOME", (home + "/config").toStdString()},
+        {"XDG_CACHE_HOME", cache.toStdString()},
+        {"XDG_RUNTIME_DIR", home.toStdString()},
+        {"TELLURA_BASE_URL", "http://127.0.0.1:9"},
+        {"SPDLOG_LEVEL", "off"},
+    };
+    std::vector<std::string> result;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text(*entry);
+        const bool replaced = std::any_of(
+            own.begin(), own.end(), [&](const auto& pair) { return text.rfind(pair.first + "=", 0) == 0; });
+        if (!replaced)
+            result.push_back(text);
+    }
+    for (const auto& [name, value] : own)
+        result.push_back(name + "=" + value);
+    return result;
 }
 
-BENCHMARK(StartupToFirstFrame)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+// One fresh start of a child (`argv`); nothing when it did not report a first frame of the expected screen.
+std::optional<Start> start_child(std::vector<std::string> args, const char* screen,
+                                 std::vector<std::string> environment)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return std::nullopt;
+    std::vector<char*> envp;
+    for (auto& entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::vector<char*> argv;
+    for (auto& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+    posix_spawn_file_actions_addclose(&actions, fds[1]);
+    pid_t pid = -1;
+    const long long begin = steady_now_ns();
+    const int spawned = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    if (spawned != 0) {
+        ::close(fds[0]);
+        return std::nullopt;
+    }
+    std::string line;
+    char c = 0;
+    while (::read(fds[0], &c, 1) == 1 && c != '\n')
+        line += c;
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    long long mapped = 0;
+    long long painted = 0;
+    long kib = 0;
+    char shown[32] = {};
+    if (std::sscanf(line.c_str(), "frame %lld %lld %ld %31s", &mapped, &painted, &kib, shown) != 4 ||
+        std::strcmp(shown, screen) != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || mapped == 0)
+        return std::nullopt;
+    return Start{double(mapped - begin) / 1e6, double(painted - begin) / 1e6, double(kib) / 1024.0};
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+void run_pairs(benchmark::State& state, bool cold)
+{
+    OwnDisplay own_display;
+    std::string display = std::getenv("DISPLAY") != nullptr ? std::getenv("DISPLAY") : "";
+    if (display.empty()) {
+        const auto started = own_display.start();
+        if (!started) {
+            state.SkipWithError("no DISPLAY and no Xvfb could be started");
+            return;
+        }
+        display = *started;
+    }
+    QTemporaryDir home;
+    QTemporaryDir shared_cache;
+    std::vector<double> mapped, painted, rss, bare_mapped, bare_painted, bare_rss, painted_ratio, rss_ratio;
+    int round = 0;
+    for (auto _ : state) {
+        // The data folder stays empty (a start on the sign-in screen writes nothing there); the cache
+        // folder is shared unless the start is to be cold.
+        const QString cache =
+            cold ? home.filePath(QStringLiteral("cache-%1").arg(round++)) : shared_cache.path();
+        // Some caches make only their last folder; the folders above it are there from the start.
+        QDir().mkpath(cache + "/bare");
+        QDir().mkpath(cache + "/program");
+        const auto bare =
+            start_child({g_bare_path}, "bare", child_environment(display, home.path(), cache + "/bare"));
+        const auto ours = start_child({g_self_path, "--child"}, "login",
+                                      child_environment(display, home.path(), cache + "/program"));
+        if (!bare || !ours) {
+            state.SkipWithError(!bare ? "the bare window did not report a first frame"
+                                      : "the program did not report a first frame of the sign-in screen");
+            return;
+        }
+        state.SetIterationTime(ours->painted_ms / 1000.0);
+        mapped.push_back(ours->mapped_ms);
+        painted.push_back(ours->painted_ms);
+        rss.push_back(ours->rss_mib);
+        bare_mapped.push_back(bare->mapped_ms);
+        bare_painted.push_back(bare->painted_ms);
+        bare_rss.push_back(bare->rss_mib);
+        painted_ratio.push_back(ours->painted_ms / bare->painted_ms);
+        rss_ratio.push_back(ours->rss_mib / bare->rss_mib);
+    }
+    state.counters["mapped_ms"] = median(mapped);
+    state.counters["painted_ms"] = median(painted);
+    state.counters["rss_MiB"] = median(rss);
+    state.counters["bare_mapped_ms"] = median(bare_mapped);
+    state.counters["bare_painted_ms"] = median(bare_painted);
+    state.counters["bare_rss_MiB"] = median(bare_rss);
+    state.counters["painted_ratio"] = median(painted_ratio);
+    state.counters["rss_ratio"] = median(rss_ratio);
+}
+
+void Warm(benchmark::State& state)
+{
+    run_pairs(state, false);
+}
+
+void Cold(benchmark::State& state)
+{
+    run_pairs(state, true);
+}
+
+// The first pair of a warm run fills the caches; the medians of ten pairs do not hang on it.
+BENCHMARK(Warm)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Cold)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const Clock::time_point entered = Clock::now();
     if (argc > 1 && std::string(argv[1]) == "--child")
-        return run_child(argc, argv, entered);
-    g_self_path = QDir(QString::fromLocal8Bit(argv[0])).absolutePath().toStdString();
+        return run_program_child(argc, argv);
+    const QString self = QDir(QString::fromLocal8Bit(argv[0])).absolutePath();
+    g_self_path = self.toStdString();
+    g_bare_path = QFileInfo(self).dir().filePath(QStringLiteral("bare_quick_window")).toStdString();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

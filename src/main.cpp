@@ -6,6 +6,7 @@
 #include "app/startup/logging.hpp"
 #include "app/startup/self_test_dispatch.hpp"
 #include "app/startup/startup_failure.hpp"
+#include "app/startup/texture_atlas.hpp"
 #include "app/tasks/task_runner.hpp"
 #include "core/net/abort.hpp"
 
@@ -41,6 +42,7 @@ int main(int argc, char* argv[])
 {
     using namespace tellura::app;
 
+    limit_texture_atlas();
     configure_logger();
 
     std::string failure;

@@ -6,6 +6,8 @@
 #include "ui/quick_scene.hpp"
 
 #include <QPainter>
+#include <QtMath>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace tellura::ui::test {
@@ -112,6 +114,85 @@ TEST(ShadowRect, DrawsASoftEdgeOutsideTheRectangleShiftedByTheOffset)
     EXPECT_LT(qGray(rgba_at(image, 100, 80)), 5);
     EXPECT_EQ(rgba_at(image, 5, 5), qRgb(255, 255, 255));
     EXPECT_EQ(rgba_at(image, 195, 195), qRgb(255, 255, 255));
+}
+
+// The shadow drawn in slices looks like the whole blurred bitmap it stands for, at every size: shapes larger
+// than their corners need (stretched), smaller ones along one or both axes (drawn as they are), no blur.
+TEST(ShadowRect, SlicesLookLikeTheFullSizeShadow)
+{
+    struct Case {
+        int width, height;
+        qreal radius, blur, offset_y;
+        const char* color;
+    };
+    const Case cases[] = {
+        {420, 446, 18, 36, 10, "#1f000000"}, // the sign-in card
+        {300, 200, 16, 24, 4, "#26000000"},  // a page card
+        {352, 46, 12, 22, 4, "#5900b2b8"},   // a button's glow, low along y
+        {24, 20, 4, 8, 1, "#80ff5757"},      // smaller than its corners both ways
+        {120, 80, 10, 0, 0, "#40000000"},    // no blur: the sharp shape
+        {200, 40, 20, 12, 2, "#33000000"},   // a pill
+    };
+    for (const Case& shape : cases) {
+        const int margin = 80;
+        QuickScene scene(QStringLiteral(R"(
+            Item {
+                width: %1; height: %2
+                ShadowRect { x: %3; y: %3; width: %4; height: %5; radius: %6; blur: %7; offsetY: %8; color: "%9" }
+            })")
+                             .arg(shape.width + 2 * margin)
+                             .arg(shape.height + 2 * margin)
+                             .arg(margin)
+                             .arg(shape.width)
+                             .arg(shape.height)
+                             .arg(shape.radius)
+                             .arg(shape.blur)
+                             .arg(shape.offset_y)
+                             .arg(QLatin1String(shape.color)),
+                         Qt::transparent);
+        ASSERT_TRUE(scene.root() != nullptr) << scene.errors().toStdString();
+        const QImage drawn = scene.render().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const qreal dpr = drawn.devicePixelRatio();
+
+        QImage expected(drawn.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        const QSize size_px(qCeil(shape.width * dpr), qCeil(shape.height * dpr));
+        const QImage whole = colorize_mask(
+            blurred_rounded_rect_mask(size_px, shape.radius * dpr, shape.blur * dpr), QColor(shape.color));
+        const int pad = shadow_padding(shape.blur * dpr);
+        QPainter(&expected).drawImage(qRound(margin * dpr) - pad,
+                                      qRound((margin + shape.offset_y) * dpr) - pad, whole);
+
+        int worst = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            const auto* a = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+            const auto* b = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
+            for (int x = 0; x < drawn.width(); ++x) {
+                worst =
+                    std::max({worst, std::abs(qAlpha(a[x]) - qAlpha(b[x])), std::abs(qRed(a[x]) - qRed(b[x])),
+                              std::abs(qGreen(a[x]) - qGreen(b[x])), std::abs(qBlue(a[x]) - qBlue(b[x]))});
+            }
+        }
+        // Above a device pixel ratio of 1 the item grab scales the window's drawing, which blurs any bitmap a
+        // little, one drawn whole as well.
+        const bool scaled = scene.root()->window()->effectiveDevicePixelRatio() != dpr;
+        EXPECT_LE(worst, scaled ? 3 : 1) << shape.width << "x" << shape.height << " blur " << shape.blur;
+    }
+}
+
+// However large the card, its shadow is drawn from one small bitmap, shared by every card of that radius,
+// blur and colour.
+TEST(ShadowSlices, OneSmallBitmapForEveryLargeShape)
+{
+    const QColor shade(0, 0, 0, 38);
+    const ShadowSlices card = shadow_slices(QSize(300, 200), 16, 24, shade);
+    const ShadowSlices page = shadow_slices(QSize(4000, 3000), 16, 24, shade);
+    ASSERT_FALSE(card.image.isNull());
+    EXPECT_EQ(page.image.cacheKey(), card.image.cacheKey());
+    EXPECT_LT(card.image.width(), 200);
+    EXPECT_LT(card.image.height(), 200);
+    EXPECT_NE(shadow_slices(QSize(300, 200), 16, 24, QColor(0, 0, 0, 39)).image.cacheKey(),
+              card.image.cacheKey());
 }
 
 TEST(ShadowMask, HalfCoverageAtTheEdgeAndNothingAtThePaddingBorder)

@@ -69,15 +69,28 @@ void box_blur(std::vector<float>& pixels, std::vector<float>& scratch, int width
     }
 }
 
-struct MaskCache {
+// Sum of the radii of the three box passes: how far, in pixels, the blur carries a pixel's value.
+int blur_reach(qreal sigma)
+{
+    if (!(sigma > 0)) {
+        return 0;
+    }
+    int reach = 0;
+    for (const int box : box_widths_for_gauss(sigma)) {
+        reach += std::max(0, (box - 1) / 2);
+    }
+    return reach;
+}
+
+struct SliceCache {
     std::mutex lock;
-    // Cost is the byte size of the mask; 16 MB holds several hundred card-sized shadows.
-    QCache<QString, QImage> images{16 * 1024 * 1024};
+    // Cost is the byte size of the bitmap; a card's slices take some tens of kilobytes.
+    QCache<QString, ShadowSlices> entries{8 * 1024 * 1024};
 };
 
-MaskCache& mask_cache()
+SliceCache& slice_cache()
 {
-    static MaskCache cache;
+    static SliceCache cache;
     return cache;
 }
 
@@ -126,19 +139,6 @@ QImage blurred_rounded_rect_mask(QSize size, qreal radius, qreal blur)
     }
     blur = std::max<qreal>(blur, 0);
     radius = std::clamp<qreal>(radius, 0, std::min(size.width(), size.height()) / 2.0);
-    const QString key = QStringLiteral("%1x%2/%3/%4")
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(radius, 0, 'g', 6)
-                            .arg(blur, 0, 'g', 6);
-    MaskCache& cache = mask_cache();
-    {
-        std::lock_guard guard(cache.lock);
-        if (const QImage* hit = cache.images.object(key)) {
-            return *hit;
-        }
-    }
-
     const int pad = shadow_padding(blur);
     QImage shape(size.width() + 2 * pad, size.height() + 2 * pad, QImage::Format_ARGB32_Premultiplied);
     shape.fill(Qt::transparent);
@@ -151,10 +151,48 @@ QImage blurred_rounded_rect_mask(QSize size, qreal radius, qreal blur)
     }
     QImage mask = shape.convertToFormat(QImage::Format_Alpha8);
     gaussian_blur_alpha8(mask, blur / 2.0);
+    return mask;
+}
+
+ShadowSlices shadow_slices(QSize size, qreal radius, qreal blur, const QColor& color)
+{
+    if (size.isEmpty()) {
+        return {};
+    }
+    blur = std::max<qreal>(blur, 0);
+    radius = std::clamp<qreal>(radius, 0, std::min(size.width(), size.height()) / 2.0);
+    const int pad = shadow_padding(blur);
+    // A column is the same along the whole edge once the blur, reaching `reach` pixels either way, sees only
+    // the straight part of the outline (the corner arc and its anti-aliased pixel left behind). The corner
+    // slice ends one such column early, so that filtering next to the stretched column reads equal pixels.
+    const int corner = pad + static_cast<int>(std::ceil(radius)) + 2 + blur_reach(blur / 2.0);
+    const int core = 2 * (corner - pad) + 1;
+    const QSize shape(std::min(size.width(), core), std::min(size.height(), core));
+
+    const QString key = QStringLiteral("%1x%2/%3/%4/%5")
+                            .arg(shape.width())
+                            .arg(shape.height())
+                            .arg(radius, 0, 'g', 6)
+                            .arg(blur, 0, 'g', 6)
+                            .arg(color.rgba(), 8, 16, QLatin1Char('0'));
+    SliceCache& cache = slice_cache();
+    {
+        std::lock_guard guard(cache.lock);
+        if (const ShadowSlices* hit = cache.entries.object(key)) {
+            return *hit;
+        }
+    }
+
+    ShadowSlices slices;
+    slices.image = colorize_mask(blurred_rounded_rect_mask(shape, radius, blur), color);
+    // Along an axis that is not stretched, the middle pixel maps onto itself.
+    const QSize image_size = slices.image.size();
+    slices.corner = QSize(size.width() > core ? corner : image_size.width() / 2,
+                          size.height() > core ? corner : image_size.height() / 2);
 
     std::lock_guard guard(cache.lock);
-    cache.images.insert(key, new QImage(mask), static_cast<qsizetype>(mask.sizeInBytes()));
-    return mask;
+    cache.entries.insert(key, new ShadowSlices(slices), static_cast<qsizetype>(slices.image.sizeInBytes()));
+    return slices;
 }
 
 QImage colorize_mask(const QImage& mask, const QColor& color)

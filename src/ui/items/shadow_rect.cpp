@@ -4,9 +4,90 @@
 
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <array>
 #include <cmath>
 
 namespace tellura::ui {
+namespace {
+
+// The three cuts of one axis: the start slice as it is, one stretched pixel, the end slice as it is.
+struct AxisCuts {
+    std::array<int, 4> target; // edges on the shadow's full size, in device pixels
+    std::array<int, 4> source; // edges on the bitmap
+};
+
+AxisCuts cut_axis(int full, int image, int corner)
+{
+    const int end = image - corner - 1;
+    return {{0, corner, full - end, full}, {0, corner, corner + 1, image}};
+}
+
+// Nine image nodes on one texture, which this node owns.
+class SlicedShadowNode : public QSGNode {
+public:
+    explicit SlicedShadowNode(QQuickWindow& window)
+    {
+        for (int i = 0; i < 9; ++i) {
+            QSGImageNode* slice = window.createImageNode();
+            slice->setOwnsTexture(false);
+            slice->setFiltering(QSGTexture::Linear);
+            appendChildNode(slice);
+        }
+    }
+    SlicedShadowNode(const SlicedShadowNode&) = delete;
+    SlicedShadowNode& operator=(const SlicedShadowNode&) = delete;
+    ~SlicedShadowNode() override
+    {
+        // The slices go first: they point at the texture.
+        while (QSGNode* slice = firstChild()) {
+            removeChildNode(slice);
+            delete slice;
+        }
+        delete texture_;
+    }
+
+    void setImage(QQuickWindow& window, const QImage& image)
+    {
+        if (texture_ != nullptr && image.cacheKey() == image_key_) {
+            return;
+        }
+        QSGTexture* texture = window.createTextureFromImage(image);
+        for (QSGNode* slice = firstChild(); slice != nullptr; slice = slice->nextSibling()) {
+            static_cast<QSGImageNode*>(slice)->setTexture(texture);
+        }
+        delete texture_;
+        texture_ = texture;
+        image_key_ = image.cacheKey();
+    }
+
+    // Lays the slices out for a shadow of `full` device pixels whose top-left corner is at `origin` (item
+    // units).
+    void place(QPointF origin, QSize full, QSize image, QSize corner, qreal dpr)
+    {
+        const AxisCuts xs = cut_axis(full.width(), image.width(), corner.width());
+        const AxisCuts ys = cut_axis(full.height(), image.height(), corner.height());
+        auto* slice = static_cast<QSGImageNode*>(firstChild());
+        for (std::size_t row = 0; row < 3; ++row) {
+            for (std::size_t column = 0; column < 3; ++column) {
+                const QRectF target(xs.target[column], ys.target[row],
+                                    xs.target[column + 1] - xs.target[column],
+                                    ys.target[row + 1] - ys.target[row]);
+                const QRectF source(xs.source[column], ys.source[row],
+                                    xs.source[column + 1] - xs.source[column],
+                                    ys.source[row + 1] - ys.source[row]);
+                slice->setRect(QRectF(origin + target.topLeft() / dpr, target.size() / dpr));
+                slice->setSourceRect(source);
+                slice = static_cast<QSGImageNode*>(slice->nextSibling());
+            }
+        }
+    }
+
+private:
+    QSGTexture* texture_ = nullptr;
+    qint64 image_key_ = 0;
+};
+
+} // namespace
 
 ShadowRect::ShadowRect(QQuickItem* parent)
     : QQuickItem(parent)
@@ -92,36 +173,33 @@ void ShadowRect::itemChange(ItemChange change, const ItemChangeData& value)
 
 QSGNode* ShadowRect::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData* /*data*/)
 {
-    auto* node = static_cast<QSGImageNode*>(old_node);
+    auto* node = static_cast<SlicedShadowNode*>(old_node);
     if (width() <= 0 || height() <= 0 || color_.alpha() == 0 || window() == nullptr) {
         delete node;
         image_dirty_ = true;
         return nullptr;
     }
+    const qreal dpr = window()->effectiveDevicePixelRatio();
+    const QSize size_px(static_cast<int>(std::ceil(width() * dpr)),
+                        static_cast<int>(std::ceil(height() * dpr)));
     if (node == nullptr || image_dirty_) {
-        // A fresh node per image: the node owns its texture and frees it with itself.
-        delete node;
-        node = nullptr;
-        const qreal dpr = window()->effectiveDevicePixelRatio();
-        const QSize size_px(static_cast<int>(std::ceil(width() * dpr)),
-                            static_cast<int>(std::ceil(height() * dpr)));
-        const QImage image =
-            colorize_mask(blurred_rounded_rect_mask(size_px, radius_ * dpr, blur_ * dpr), color_);
-        if (image.isNull()) {
+        const ShadowSlices slices = shadow_slices(size_px, radius_ * dpr, blur_ * dpr, color_);
+        if (slices.image.isNull()) {
+            delete node;
             return nullptr;
         }
-        node = window()->createImageNode();
-        node->setOwnsTexture(true);
-        node->setFiltering(QSGTexture::Linear);
-        QSGTexture* texture = window()->createTextureFromImage(image);
-        node->setTexture(texture);
-        node->setSourceRect(QRectF(QPointF(0, 0), texture->textureSize()));
-        padding_ = shadow_padding(blur_ * dpr) / dpr;
+        if (node == nullptr) {
+            node = new SlicedShadowNode(*window());
+        }
+        // A size change of a large shape keeps the same shared bitmap, and so the texture.
+        node->setImage(*window(), slices.image);
+        image_size_ = slices.image.size();
+        corner_ = slices.corner;
+        padding_ = shadow_padding(blur_ * dpr);
         image_dirty_ = false;
     }
-    // The image holds the whole device-pixel grid of the shape; map it back onto item units.
-    const QSizeF image_size = node->texture()->textureSize() / window()->effectiveDevicePixelRatio();
-    node->setRect(QRectF(QPointF(offset_x_ - padding_, offset_y_ - padding_), image_size));
+    node->place(QPointF(offset_x_, offset_y_) - QPointF(padding_, padding_) / dpr,
+                size_px + QSize(2 * padding_, 2 * padding_), image_size_, corner_, dpr);
     return node;
 }
 

@@ -8,8 +8,10 @@ namespace tellura::ui {
 
 // A soft shadow or glow cast by a rounded rectangle of this item's size: place it with the geometry of the
 // shape that casts it (for example `anchors.fill: card`) and before that shape, so the shape covers it.
-// The blurred edge is drawn outside the item's bounds. Drawn from a cached bitmap in every scene-graph
-// backend, the software renderer included, where shader effects draw nothing.
+// The blurred edge is drawn outside the item's bounds. Drawn in nine slices of a small cached bitmap that
+// every shadow of the same radius, blur and colour shares (see shadow_slices()), so its cost does not grow
+// with the item's size; plain image nodes, so every scene-graph backend draws it, the software renderer
+// included, where shader effects draw nothing.
 class ShadowRect : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -54,8 +56,11 @@ private:
     qreal offset_y_ = 0;
     qreal blur_ = 0;
     bool image_dirty_ = true;
-    // Padding of the image in item units, kept for placing the node after offset-only changes.
-    qreal padding_ = 0;
+    // What the slices of the current bitmap need for placing them again after size or offset changes, in
+    // device pixels.
+    QSize image_size_;
+    QSize corner_;
+    int padding_ = 0;
 };
 
 } // namespace tellura::ui

@@ -19,30 +19,30 @@ Item {
         objectName: "twofactor_slot"
         anchors.fill: parent
         active: MainWindow.session.screen === "twofactor"
-        sourceComponent: TwoFactorScreen {}
+        source: "TwoFactorScreen.qml"
     }
     Loader {
         objectName: "shell_slot"
         anchors.fill: parent
         active: MainWindow.session.screen === "dashboard"
-        sourceComponent: AppShell {}
+        source: "AppShell.qml"
     }
     Loader {
         objectName: "transaction_dialog_slot"
         anchors.fill: parent
         active: MainWindow.entry.transaction_dialog_open
-        sourceComponent: TransactionDialog {}
+        source: "../transactions/TransactionDialog.qml"
     }
     Loader {
         objectName: "savings_goal_dialog_slot"
         anchors.fill: parent
         active: MainWindow.savings_dialogs.savings_goal_dialog_open
-        sourceComponent: SavingsGoalDialog {}
+        source: "../savings/SavingsGoalDialog.qml"
     }
     Loader {
         objectName: "savings_transfer_dialog_slot"
         anchors.fill: parent
         active: MainWindow.savings_dialogs.savings_transfer_dialog_open
-        sourceComponent: SavingsTransferDialog {}
+        source: "../savings/SavingsTransferDialog.qml"
     }
 }

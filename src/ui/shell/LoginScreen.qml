@@ -33,7 +33,6 @@ Item {
             horizontalAlignment: Image.AlignHCenter
             verticalAlignment: Image.AlignVCenter
             smooth: true
-            mipmap: true
             Accessible.role: Accessible.Graphic
             Accessible.name: ""
         }

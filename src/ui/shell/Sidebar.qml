@@ -120,9 +120,11 @@ Rectangle {
                         width: 108
                         height: 44
                         source: "qrc:/qt/qml/Tellura/images/logo.png"
+                        // Decoded at the size it is drawn: a mipmapped texture costs a CPU rasteriser much
+                        // of the first frame.
+                        sourceSize.height: 44
                         fillMode: Image.PreserveAspectFit
                         smooth: true
-                        mipmap: true
                         Accessible.role: Accessible.Graphic
                         Accessible.name: ""
                     }
