@@ -60,14 +60,18 @@ protected:
 
 TEST_F(RowActionClicks, ADoubleClickArchivesTheRowAimedAtOnlyAndALaterClickActsAgain)
 {
-    // Generous, so that the reload surely lands between the two clicks of the double click.
-    const int interval = 1500;
+    // Long enough that the reload surely lands between the two clicks of the double click, however busy
+    // the machine is; the interval is shortened afterwards so that the later click need not wait for it.
+    const int interval = 60000;
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(interval);
     start();
     sign_in();
     session().set_page(QStringLiteral("kosten"));
     tellura::app::TransactionListsState& lists = *window().transactions();
-    ASSERT_TRUE(wait_for([&] { return list_loads() == 1 && lists.expense_rows()->count() >= 3; }));
+    ASSERT_TRUE(wait_for([&] {
+        return list_loads() == 1 && lists.expense_rows()->count() >= 3 &&
+               item("ArchiveRestoreButton") != nullptr;
+    }));
     const qint64 aimed = lists.expense_rows()->rows().at(0).id;
     const qint64 next = lists.expense_rows()->rows().at(1).id;
     const QPoint archive = first_row_button("ArchiveRestoreButton");
@@ -85,7 +89,9 @@ TEST_F(RowActionClicks, ADoubleClickArchivesTheRowAimedAtOnlyAndALaterClickActsA
     EXPECT_EQ(archived_paths(), std::vector<std::string>{archive_path(aimed)});
 
     // A click after the interval is a new, deliberate one.
-    QTest::qWait(interval + 50);
+    const int short_interval = 200;
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(short_interval);
+    QTest::qWait(short_interval + 50);
     click_at(archive);
     ASSERT_TRUE(wait_for([&] { return archived_paths().size() == 2; }));
     EXPECT_EQ(archived_paths().back(), archive_path(next));

@@ -593,7 +593,7 @@
     </message>
 </context>
 <context>
-    <name>SavingsDialogFrame</name>
+    <name>DialogFrame</name>
     <message>
         <source>Annuleren</source>
         <translation>Annuler</translation>

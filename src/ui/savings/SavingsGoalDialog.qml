@@ -8,7 +8,7 @@ import Tellura.App
 // The form that makes a new savings goal: name, target amount and an optional target date, typed straight
 // into the window's properties. It checks nothing itself: "Opslaan" hands over to the core, which answers
 // with a message, the saving state or by closing the dialog.
-SavingsDialogFrame {
+DialogFrame {
     id: root
 
     readonly property var form: MainWindow.savings_dialogs

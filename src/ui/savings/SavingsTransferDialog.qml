@@ -8,7 +8,7 @@ import Tellura.App
 // Deposits into or withdraws from one savings goal; `transfer_is_deposit` picks the heading and the button.
 // The core reads the amount, the goal and the direction when the primary button is pressed and answers with
 // a message, the busy state or by closing the dialog.
-SavingsDialogFrame {
+DialogFrame {
     id: root
 
     readonly property var form: MainWindow.savings_dialogs

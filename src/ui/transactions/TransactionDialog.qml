@@ -8,7 +8,7 @@ import Tellura.App
 // The form that adds a cost or an income, or edits or deletes one. Every field is typed straight into the
 // window's properties, which the core filled before opening; it checks nothing itself: saving and deleting
 // hand over to the core, which answers with a message, the saving state or by closing the dialog.
-SavingsDialogFrame {
+DialogFrame {
     id: root
 
     readonly property var form: MainWindow.entry
