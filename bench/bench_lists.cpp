@@ -207,36 +207,11 @@ int run(const std::string& user, int entries)
 
 int main(int argc, char** argv)
 {
-    if (argc > 3 && std::string(argv[1]) == "--child") {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        // A frame is drawn as soon as it is asked for, so that a frame's time is the work it takes (the
-        // platform otherwise waits a few milliseconds to gather updates).
-        if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
-            qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
-        spdlog::set_level(spdlog::level::off);
-        QGuiApplication gui(argc, argv);
-        QQuickStyle::setStyle(QStringLiteral("Basic"));
-        return run(argv[2], std::atoi(argv[3]));
-    }
-    std::vector<int> sizes;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::string(argv[i]) == "--entries")
-            sizes.push_back(std::atoi(argv[i + 1]));
-    }
-    if (sizes.empty())
-        sizes = {100, 10000};
-
-    QTemporaryDir runtime;
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-    bench::BenchService service;
-    const std::string self = QDir(QString::fromLocal8Bit(argv[0])).absolutePath().toStdString();
-    std::printf("%-44s %7s  %-34s %s\n", "figure", "entries", "measured", "reference");
-    bool ok = true;
-    for (std::size_t i = 0; i < sizes.size(); ++i) {
-        const std::string user = "bench" + std::to_string(i + 1);
-        seed(service, service.add_account(user), sizes[i]);
-        ok = bench::run_child(self, user + " " + std::to_string(sizes[i])) && ok;
-    }
-    return ok ? 0 : 1;
+    return bench::scenarios_main(
+        argc, argv,
+        {"--entries",
+         {100, 10000},
+         [] { std::printf("%-44s %7s  %-34s %s\n", "figure", "entries", "measured", "reference"); },
+         seed,
+         run});
 }

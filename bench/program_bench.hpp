@@ -12,6 +12,7 @@
 #include "fake_service/fake_service.hpp"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -23,10 +24,12 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <spdlog/spdlog.h>
 #include <string>
 #include <vector>
 
@@ -305,6 +308,54 @@ inline bool run_child(const std::string& self, const std::string& arguments)
         std::fflush(stdout);
     }
     return ::pclose(child) == 0;
+}
+
+// The shared main of the program benchmarks. Started as "--child USER SIZE" it is one scenario's child: the
+// program alone, drawn on the CPU (offscreen unless QT_QPA_PLATFORM says otherwise), measured by `run`.
+// Otherwise it is the driver: it seeds one account per size (`size_flag N`, repeatable; `default_sizes`
+// without one), prints the table's heading and runs a child for each.
+struct Scenarios {
+    const char* size_flag;
+    std::vector<int> default_sizes;
+    std::function<void()> print_heading;
+    std::function<void(BenchService&, std::int64_t user_id, int size)> seed;
+    std::function<int(const std::string& user, int size)> run;
+};
+
+inline int scenarios_main(int argc, char** argv, const Scenarios& scenarios)
+{
+    if (argc > 3 && std::string(argv[1]) == "--child") {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        // A frame is drawn as soon as it is asked for, so that a frame's time is the work it takes (the
+        // platform otherwise waits a few milliseconds to gather updates).
+        if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
+            qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+        spdlog::set_level(spdlog::level::off);
+        QGuiApplication gui(argc, argv);
+        QQuickStyle::setStyle(QStringLiteral("Basic"));
+        return scenarios.run(argv[2], std::atoi(argv[3]));
+    }
+    std::vector<int> sizes;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string(argv[i]) == scenarios.size_flag)
+            sizes.push_back(std::atoi(argv[i + 1]));
+    }
+    if (sizes.empty())
+        sizes = scenarios.default_sizes;
+
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    BenchService service;
+    const std::string self = QDir(QString::fromLocal8Bit(argv[0])).absolutePath().toStdString();
+    scenarios.print_heading();
+    bool ok = true;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        const std::string user = "bench" + std::to_string(i + 1);
+        scenarios.seed(service, service.add_account(user), sizes[i]);
+        ok = run_child(self, user + " " + std::to_string(sizes[i])) && ok;
+    }
+    return ok ? 0 : 1;
 }
 
 } // namespace bench
