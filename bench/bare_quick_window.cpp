@@ -1,8 +1,9 @@
 // The reference of bench_startup: the smallest Qt Quick program there is, a QML engine and an empty window
 // of the program's size. A program of its own, so that it loads only what such a program loads.
 //
-// It reports like the program's child does: "frame <mapped ns> <painted ns> <VmRSS KiB> bare", the times on
-// the system's monotonic clock.
+// It draws the way any Qt Quick program draws on that display by default (it makes no renderer choice of
+// its own) and reports like the program's child does: "frame <mapped ns> <painted ns> <VmRSS KiB> bare
+// <graphics interface>", the times on the system's monotonic clock.
 #include "first_frame_probe.hpp"
 
 #include <QGuiApplication>

@@ -7,9 +7,16 @@
 // beside this program): the smallest Qt Quick program there is, a QML engine and an empty 1200×800 Window.
 // The two run in turn, one pair per iteration, so a machine whose speed drifts shifts both alike.
 //
-// Qt Quick draws the way it does on the display it gets: under Xvfb that is OpenGL on Mesa's CPU rasteriser,
-// which is what a machine without a usable GPU runs. Without DISPLAY, an Xvfb of its own is started for the
-// run. QT_QUICK_BACKEND, QSG_RHI_BACKEND and the other Qt variables of the caller reach both children.
+// Each child draws the way it would start on that display. The bare window takes Qt's default: under Xvfb
+// that is OpenGL on Mesa's CPU rasteriser (llvmpipe), which is what a machine without a usable GPU runs. The
+// program makes its own choice at start-up (app/startup/window_renderer.hpp): where the platform reports that
+// only the CPU rasterises windows, as an X server without direct rendering like Xvfb does, it draws with Qt
+// Quick's software adaptation instead. So on Xvfb the pair is the program in software against the bare
+// window on emulated OpenGL; on a display with a GPU both take Qt's default. Which interface each child drew
+// with is reported (the label, and the counters "software" and "bare_software": 1 for the software
+// adaptation). Without DISPLAY, an Xvfb of its own is started for the run. QT_QUICK_BACKEND, QSG_RHI_BACKEND
+// and the other Qt variables of the caller reach both children, and a choice made there stands for both:
+// QT_QUICK_BACKEND=software compares the two in software, QSG_RHI_BACKEND=opengl both on OpenGL.
 //
 //   bench_startup                        (10 pairs; --benchmark_min_time is ignored, iterations are fixed)
 //   bench_startup --benchmark_filter=Warm   or   =Cold
@@ -25,6 +32,7 @@
 #include "app/startup/command_line.hpp"
 #include "app/startup/logging.hpp"
 #include "app/startup/texture_atlas.hpp"
+#include "app/startup/window_renderer.hpp"
 #include "app/tasks/task_runner.hpp"
 #include "first_frame_probe.hpp"
 
@@ -69,6 +77,8 @@ int run_program_child(int argc, char** argv)
     TaskRunner runner;
     QGuiApplication gui(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Basic"));
+    if (window_renderer_for(QGuiApplication::platformName().toStdString()) == WindowRenderer::Software)
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     auto app = Application::start(CommandLine(argc, argv), runner,
                                   QUrl(QStringLiteral("qrc:/qt/qml/Tellura/Main.qml")));
     if (!app) {
@@ -142,6 +152,7 @@ struct Start {
     double mapped_ms = 0;
     double painted_ms = 0;
     double rss_mib = 0;
+    std::string graphics_api;
 };
 
 // The environment of a child: the caller's, with the display, an empty data folder, a service that cannot
@@ -212,10 +223,13 @@ std::optional<Start> start_child(std::vector<std::string> args, const char* scre
     long long painted = 0;
     long kib = 0;
     char shown[32] = {};
-    if (std::sscanf(line.c_str(), "frame %lld %lld %ld %31s", &mapped, &painted, &kib, shown) != 4 ||
-        std::strcmp(shown, screen) != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || mapped == 0)
+    char api[32] = {};
+    const int fields =
+        std::sscanf(line.c_str(), "frame %lld %lld %ld %31s %31s", &mapped, &painted, &kib, shown, api);
+    if (fields != 5 || std::strcmp(shown, screen) != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        mapped == 0)
         return std::nullopt;
-    return Start{double(mapped - begin) / 1e6, double(painted - begin) / 1e6, double(kib) / 1024.0};
+    return Start{double(mapped - begin) / 1e6, double(painted - begin) / 1e6, double(kib) / 1024.0, api};
 }
 
 double median(std::vector<double> values)
@@ -242,6 +256,7 @@ void run_pairs(benchmark::State& state, bool cold)
     QTemporaryDir home;
     QTemporaryDir shared_cache;
     std::vector<double> mapped, painted, rss, bare_mapped, bare_painted, bare_rss, painted_ratio, rss_ratio;
+    std::string program_api, bare_api;
     int round = 0;
     for (auto _ : state) {
         // The data folder stays empty (a start on the sign-in screen writes nothing there); the cache
@@ -269,7 +284,12 @@ void run_pairs(benchmark::State& state, bool cold)
         bare_rss.push_back(bare->rss_mib);
         painted_ratio.push_back(ours->painted_ms / bare->painted_ms);
         rss_ratio.push_back(ours->rss_mib / bare->rss_mib);
+        program_api = ours->graphics_api;
+        bare_api = bare->graphics_api;
     }
+    state.SetLabel("program: " + program_api + ", bare: " + bare_api);
+    state.counters["software"] = program_api == "software" ? 1 : 0;
+    state.counters["bare_software"] = bare_api == "software" ? 1 : 0;
     state.counters["mapped_ms"] = median(mapped);
     state.counters["painted_ms"] = median(painted);
     state.counters["rss_MiB"] = median(rss);

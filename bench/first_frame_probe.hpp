@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QObject>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QTimer>
 #include <atomic>
 #include <charconv>
@@ -41,15 +42,35 @@ inline long long steady_now_ns()
         .count();
 }
 
-// Prints "frame <mapped ns> <painted ns> <VmRSS KiB> <screen>" once the window has shown its first frame and
-// `settle_ms` more have passed (what the render thread and the event loop still set up right after that
-// frame belongs to the start too), then ends the event loop.
+// The graphics interface a window draws with, as one word ("software" for Qt Quick's software adaptation).
+inline const char* graphics_api_name(QQuickWindow* window)
+{
+    switch (window->rendererInterface()->graphicsApi()) {
+    case QSGRendererInterface::Software:
+        return "software";
+    case QSGRendererInterface::OpenGL:
+        return "opengl";
+    case QSGRendererInterface::Direct3D11:
+        return "d3d11";
+    case QSGRendererInterface::Vulkan:
+        return "vulkan";
+    case QSGRendererInterface::Metal:
+        return "metal";
+    default:
+        return "other";
+    }
+}
+
+// Prints "frame <mapped ns> <painted ns> <VmRSS KiB> <screen> <graphics interface>" once the window has
+// shown its first frame and `settle_ms` more have passed (what the render thread and the event loop still
+// set up right after that frame belongs to the start too), then ends the event loop.
 class FirstFrameProbe : public QObject {
 public:
     static constexpr int settle_ms = 250;
 
     FirstFrameProbe(QQuickWindow* window, std::string screen)
-        : screen_(std::move(screen))
+        : window_(window)
+        , screen_(std::move(screen))
     {
         window->installEventFilter(this);
         // frameSwapped comes from the render thread when there is one: the time is taken there, the report
@@ -76,13 +97,14 @@ private:
     void report_later()
     {
         QTimer::singleShot(settle_ms, this, [this] {
-            std::printf("frame %lld %lld %ld %s\n", mapped_, painted_.load(), resident_kib(),
-                        screen_.c_str());
+            std::printf("frame %lld %lld %ld %s %s\n", mapped_, painted_.load(), resident_kib(),
+                        screen_.c_str(), graphics_api_name(window_));
             std::fflush(stdout);
             QCoreApplication::exit(0);
         });
     }
 
+    QQuickWindow* window_;
     std::string screen_;
     long long mapped_ = 0;
     std::atomic<long long> painted_{0};

@@ -7,6 +7,7 @@
 
 #include "app/startup/application.hpp"
 #include "app/startup/command_line.hpp"
+#include "app/startup/window_renderer.hpp"
 #include "app/tasks/task_runner.hpp"
 #include "core/net/abort.hpp"
 #include "fake_service/fake_service.hpp"
@@ -334,6 +335,10 @@ inline int scenarios_main(int argc, char** argv, const Scenarios& scenarios)
         spdlog::set_level(spdlog::level::off);
         QGuiApplication gui(argc, argv);
         QQuickStyle::setStyle(QStringLiteral("Basic"));
+        // On a display, the renderer the program would choose there.
+        if (tellura::app::window_renderer_for(QGuiApplication::platformName().toStdString()) ==
+            tellura::app::WindowRenderer::Software)
+            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         return scenarios.run(argv[2], std::atoi(argv[3]));
     }
     std::vector<int> sizes;

@@ -7,11 +7,13 @@
 #include "app/startup/self_test_dispatch.hpp"
 #include "app/startup/startup_failure.hpp"
 #include "app/startup/texture_atlas.hpp"
+#include "app/startup/window_renderer.hpp"
 #include "app/tasks/task_runner.hpp"
 #include "core/net/abort.hpp"
 
 #include <QGuiApplication>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QtPlugin>
 #include <QtQml/qqmlextensionplugin.h>
 #include <memory>
@@ -66,6 +68,8 @@ int main(int argc, char* argv[])
         gui.emplace(argc, argv);
     }
     QQuickStyle::setStyle(QStringLiteral("Basic"));
+    if (window_renderer_for(QGuiApplication::platformName().toStdString()) == WindowRenderer::Software)
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
     auto application =
         Application::start(command_line, *runner, QUrl(QStringLiteral("qrc:/qt/qml/Tellura/Main.qml")));

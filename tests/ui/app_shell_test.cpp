@@ -123,6 +123,27 @@ TEST_F(AppShellTest, NavigationWritesPageAndTheWindowLoadsItsData)
     EXPECT_EQ(loads, (QStringList{"kosten", "profiel"})) << "the current entry loads nothing again";
 }
 
+// At the smallest window the dashboard is wider than the column; the page after it is not, so the column
+// narrows. The left page's items are deleted before the next frame lays the column out (the event loop runs
+// deferred deletions first, as here), and narrowing the column must not lay them out again.
+TEST_F(AppShellTest, LeavingAPageWiderThanTheColumnNarrowsItAfterItsItemsAreGone)
+{
+    QQuickWindow* window = show_shell(QSize(940, 600));
+    ASSERT_TRUE(window);
+    const QQuickItem* host = item("pageHost");
+    ASSERT_NE(host, nullptr);
+    ASSERT_GT(host->property("viewport_width").toReal(), host->width()) << "the dashboard is wider";
+
+    main_window.session()->set_page(QStringLiteral("inkomsten"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
+
+    const QQuickItem* page = item("IncomePage");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->width(), item("pageColumn")->width());
+    EXPECT_LT(host->property("viewport_width").toReal(), 776.0) << "the column narrowed";
+}
+
 TEST_F(AppShellTest, ChoosingALanguageSwitchesEveryShellTextAtOnce)
 {
     LanguageSwitch language(&engine);

@@ -32,17 +32,26 @@ Item {
         }
         return widest
     }
-    // The widest minimum as the viewport follows it: one step later, because a page's minimum can change
-    // while its own layout is in the middle of a pass (a card created, another destroyed), and widening
-    // the column at once would lay that page out again inside that pass, over items already gone.
+    // The widest minimum as the viewport follows it: taken in the next frame, right after the window has
+    // polished its layouts. A page's minimum changes while items come and go (a page left, a card created,
+    // another destroyed), and until its next polish a layout still counts the children it lost; resizing
+    // the column before that would lay out again items that are already deleted.
     property real applied_minimum_width: 0
-    onColumn_minimum_widthChanged: applyMinimum.restart()
+    property bool minimum_pending: false
+    onColumn_minimum_widthChanged: {
+        minimum_pending = true
+        if (Window.window !== null)
+            Window.window.update()
+    }
     Component.onCompleted: applied_minimum_width = column_minimum_width
 
-    Timer {
-        id: applyMinimum
-        interval: 0
-        onTriggered: host.applied_minimum_width = host.column_minimum_width
+    Connections {
+        target: host.Window.window
+        enabled: host.minimum_pending
+        function onAfterAnimating() {
+            host.minimum_pending = false
+            host.applied_minimum_width = host.column_minimum_width
+        }
     }
 
     readonly property real viewport_width: Math.max(width, applied_minimum_width + 2 * padding_x)
