@@ -35,6 +35,7 @@
 #include "app/startup/window_renderer.hpp"
 #include "app/tasks/task_runner.hpp"
 #include "first_frame_probe.hpp"
+#include "support/child_process.hpp"
 
 #include <QDir>
 #include <QFileInfo>
@@ -46,22 +47,16 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <optional>
-#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(TelluraAppPlugin)
 Q_IMPORT_QML_PLUGIN(TelluraPlugin)
-
-extern char** environ;
 
 namespace {
 
@@ -94,59 +89,6 @@ int run_program_child(int argc, char** argv)
     app.value().reset();
     return status;
 }
-
-// An Xvfb of our own for a run without a display; it ends with the run.
-class OwnDisplay {
-public:
-    OwnDisplay() = default;
-    OwnDisplay(const OwnDisplay&) = delete;
-    OwnDisplay& operator=(const OwnDisplay&) = delete;
-    ~OwnDisplay()
-    {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-
-    // Starts the server and returns its display name (":N"), or nothing when it cannot be started.
-    std::optional<std::string> start()
-    {
-        int fds[2];
-        if (::pipe(fds) != 0)
-            return std::nullopt;
-        const std::string fd_text = std::to_string(fds[1]);
-        std::vector<std::string> args = {"Xvfb", "-displayfd",   fd_text,     "-screen",
-                                         "0",    "1600x1000x24", "-nolisten", "tcp"};
-        std::vector<char*> argv;
-        for (auto& arg : args)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        const int spawned = ::posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(fds[1]);
-        if (spawned != 0) {
-            pid_ = -1;
-            ::close(fds[0]);
-            return std::nullopt;
-        }
-        std::string number;
-        char c = 0;
-        while (::read(fds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        ::close(fds[0]);
-        if (number.empty())
-            return std::nullopt;
-        return ":" + number;
-    }
-
-private:
-    pid_t pid_ = -1;
-};
 
 struct Start {
     double mapped_ms = 0;
@@ -187,38 +129,14 @@ std::vector<std::string> child_environment(const std::string& display, const QSt
 std::optional<Start> start_child(std::vector<std::string> args, const char* screen,
                                  std::vector<std::string> environment)
 {
-    int fds[2];
-    if (::pipe(fds) != 0)
-        return std::nullopt;
-    std::vector<char*> envp;
-    for (auto& entry : environment)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    std::vector<char*> argv;
-    for (auto& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-    posix_spawn_file_actions_addclose(&actions, fds[1]);
-    pid_t pid = -1;
     const long long begin = steady_now_ns();
-    const int spawned = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(fds[1]);
-    if (spawned != 0) {
-        ::close(fds[0]);
+    const tellura::testing::SpawnedChild child = tellura::testing::spawn_reading_line(
+        std::move(args), tellura::testing::LineChannel::StandardOutput, &environment);
+    if (!child.first_line)
         return std::nullopt;
-    }
-    std::string line;
-    char c = 0;
-    while (::read(fds[0], &c, 1) == 1 && c != '\n')
-        line += c;
-    ::close(fds[0]);
+    const std::string& line = *child.first_line;
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    ::waitpid(child.pid, &status, 0);
     long long mapped = 0;
     long long painted = 0;
     long kib = 0;
@@ -243,10 +161,10 @@ double median(std::vector<double> values)
 
 void run_pairs(benchmark::State& state, bool cold)
 {
-    OwnDisplay own_display;
+    std::optional<tellura::testing::VirtualDisplay> own_display;
     std::string display = std::getenv("DISPLAY") != nullptr ? std::getenv("DISPLAY") : "";
     if (display.empty()) {
-        const auto started = own_display.start();
+        const auto& started = own_display.emplace().name();
         if (!started) {
             state.SkipWithError("no DISPLAY and no Xvfb could be started");
             return;

@@ -2,69 +2,18 @@
 // without direct rendering (Xvfb, the display that a machine without a usable GPU gets).
 #include "core/platform/window_rasteriser.hpp"
 #include "core/support/scratch_folder.hpp"
+#include "support/child_process.hpp"
 
-#include <csignal>
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <optional>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace tellura {
 namespace {
 
 using platform::Rasteriser;
 using test::ScopedEnv;
-
-// An Xvfb for the test; its display name is ":N".
-class VirtualDisplay {
-public:
-    VirtualDisplay()
-    {
-        int fds[2];
-        if (::pipe(fds) != 0)
-            return;
-        std::string fd_text = std::to_string(fds[1]);
-        std::string args[] = {"Xvfb", "-displayfd", fd_text, "-nolisten", "tcp"};
-        char* argv[] = {args[0].data(), args[1].data(), args[2].data(),
-                        args[3].data(), args[4].data(), nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        const int spawned = ::posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(fds[1]);
-        std::string number;
-        char c = 0;
-        while (spawned == 0 && ::read(fds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        ::close(fds[0]);
-        if (spawned != 0)
-            pid_ = -1;
-        else if (!number.empty())
-            name_ = ":" + number;
-    }
-    ~VirtualDisplay()
-    {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-    VirtualDisplay(const VirtualDisplay&) = delete;
-    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-
-    const std::optional<std::string>& name() const { return name_; }
-
-private:
-    pid_t pid_ = -1;
-    std::optional<std::string> name_;
-};
+using testing::VirtualDisplay;
 
 TEST(WindowRasteriser, TellsTheCpuRasteriserOfAnXServerWithoutDirectRendering)
 {
