@@ -137,14 +137,25 @@ void apply_login_result(const AuthHandlerContext& context, MainWindow& window,
     }
 }
 
+namespace {
+
+// The end of a session, however it ended: what it asked for is dropped, its caches and the user-bound window
+// state are emptied, and the sign-in screen shows `message`.
+void return_to_sign_in(UserScope& user_scope, MainWindow& window, const QString& message)
+{
+    user_scope.end();
+    reset_user_bound_window_state(window);
+    window.session()->set_screen(QStringLiteral("login"));
+    window.session()->set_auth_message(message);
+}
+
+} // namespace
+
 void apply_logout(const AuthHandlerContext& context, MainWindow& window)
 {
-    // Also drops what was started between the click and now, then empties the user's caches.
-    context.user_scope->end();
-    reset_user_bound_window_state(window);
+    // Also drops what was started between the click and now.
     window.session()->set_auth_busy(false);
-    window.session()->set_screen(QStringLiteral("login"));
-    window.session()->set_auth_message(QString());
+    return_to_sign_in(*context.user_scope, window, QString());
 }
 
 void apply_session_refused(UserScope& user_scope, const auth::TokenStore& store, MainWindow& window)
@@ -152,11 +163,8 @@ void apply_session_refused(UserScope& user_scope, const auth::TokenStore& store,
     SessionState& session = *window.session();
     if (session.screen() != QLatin1String("dashboard") || session.auth_busy() || store.has_tokens())
         return;
-    // What the ended session asked for is dropped, and its caches emptied, as at sign-out.
-    user_scope.end();
-    reset_user_bound_window_state(window);
-    session.set_screen(QStringLiteral("login"));
-    session.set_auth_message(QString::fromStdString(api::ApiErrorKind::unauthorized().display_text()));
+    return_to_sign_in(user_scope, window,
+                      QString::fromStdString(api::ApiErrorKind::unauthorized().display_text()));
 }
 
 void install_session_refused(MainWindow& window, const AuthHandlerContext& context)

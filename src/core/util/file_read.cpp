@@ -5,6 +5,7 @@
 #include <exception>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -16,9 +17,8 @@ std::string errno_reason(int fallback)
     return std::generic_category().message(errno != 0 ? errno : fallback);
 }
 
-} // namespace
-
-Result<std::string, std::string> read_whole_file(const std::filesystem::path& file)
+// Opens and reads `file`; with a cap, at most one byte more than it is read and a longer file is refused.
+Result<std::string, std::string> read_file(const std::filesystem::path& file, std::optional<std::size_t> cap)
 {
     errno = 0;
     std::ifstream in(file, std::ios::binary);
@@ -28,9 +28,21 @@ Result<std::string, std::string> read_whole_file(const std::filesystem::path& fi
     try {
         // The standard library throws from inside the stream buffer for some read errors (a folder, for
         // one), whatever the stream's exception mask says.
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string bytes;
+        if (!cap) {
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        } else {
+            bytes.resize(*cap + 1);
+            in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            bytes.resize(static_cast<std::size_t>(in.gcount()));
+        }
         if (in.bad()) {
             return fail(errno_reason(EIO));
+        }
+        if (cap && bytes.size() > *cap) {
+            char digits[24];
+            const auto end = std::to_chars(digits, digits + sizeof digits, *cap).ptr;
+            return fail("larger than " + std::string(digits, end) + " bytes");
         }
         return bytes;
     } catch (const std::exception&) {
@@ -38,30 +50,16 @@ Result<std::string, std::string> read_whole_file(const std::filesystem::path& fi
     }
 }
 
+} // namespace
+
+Result<std::string, std::string> read_whole_file(const std::filesystem::path& file)
+{
+    return read_file(file, std::nullopt);
+}
+
 Result<std::string, std::string> read_small_file(const std::filesystem::path& file, std::size_t max_bytes)
 {
-    errno = 0;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return fail(errno_reason(ENOENT));
-    }
-    try {
-        std::string bytes(max_bytes + 1, '\0');
-        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (in.bad()) {
-            return fail(errno_reason(EIO));
-        }
-        const auto got = static_cast<std::size_t>(in.gcount());
-        if (got > max_bytes) {
-            char digits[24];
-            const auto end = std::to_chars(digits, digits + sizeof digits, max_bytes).ptr;
-            return fail("larger than " + std::string(digits, end) + " bytes");
-        }
-        bytes.resize(got);
-        return bytes;
-    } catch (const std::exception&) {
-        return fail(errno_reason(EIO));
-    }
+    return read_file(file, max_bytes);
 }
 
 } // namespace tellura

@@ -27,13 +27,8 @@ Item {
     // The stripe and the padding around the widest of the header, the empty line and the rows' fixed parts
     // (of the rows in view, the only ones with an item); the page host widens its viewport for it.
     readonly property real minimum_width: {
-        let widest = header.minimum_width
-        const rows = rowColumn.children
-        for (let i = 0; i < rows.length; ++i) {
-            // A row keeps 8 on either side of the content column.
-            if (rows[i] instanceof TransactionRow)
-                widest = Math.max(widest, rows[i].minimum_width - 16)
-        }
+        // A row keeps 8 on either side of the content column.
+        let widest = Math.max(header.minimum_width, rowColumn.widest_minimum - 16)
         const children = content.children
         for (let i = 0; i < children.length; ++i) {
             if (children[i].objectName === "PaymentsEmptyState")
@@ -147,8 +142,6 @@ Item {
                     required property var model
                     required property int row_index
                     objectName: "TransactionRow"
-                    y: row_index * 60
-                    width: rowColumn.width
                     row: model ?? ({})
                     payment_style: true
                     onClicked: root.edit_requested(model.id)

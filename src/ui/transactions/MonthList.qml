@@ -19,16 +19,7 @@ Item {
 
     // The stripe and the widest row's fixed parts, of the rows in view (the only ones with an item);
     // descriptions give way.
-    readonly property real minimum_width: {
-        let widest = 0
-        const children = rowColumn.children
-        for (let i = 0; i < children.length; ++i) {
-            const child = children[i]
-            if (child instanceof TransactionRow)
-                widest = Math.max(widest, child.minimum_width)
-        }
-        return 3 + widest
-    }
+    readonly property real minimum_width: 3 + rowColumn.widest_minimum
 
     implicitHeight: rowColumn.implicitHeight + 16
     height: implicitHeight
@@ -70,8 +61,6 @@ Item {
             required property var model
             required property int row_index
             objectName: "TransactionRow"
-            y: row_index * 60
-            width: rowColumn.width
             row: model ?? ({})
             archived: card.archived_list
             onClicked: card.edit_entry(model.id)
