@@ -68,12 +68,6 @@ Item {
         return Math.max(-Math.max(0, maximum), Math.min(0, offset))
     }
 
-    // A mouse wheel notch counts 120 px; touchpads report pixels.
-    function wheel_delta(wheel: WheelEvent): point {
-        return Qt.point(wheel.pixelDelta.x !== 0 ? wheel.pixelDelta.x : wheel.angleDelta.x,
-                        wheel.pixelDelta.y !== 0 ? wheel.pixelDelta.y : wheel.angleDelta.y)
-    }
-
     Item {
         id: viewport
         objectName: "viewport"
@@ -81,17 +75,13 @@ Item {
         clip: true
 
         // Below the pages, so it gets only the wheel events that no page uses itself.
-        MouseArea {
+        WheelScrollArea {
             anchors.fill: parent
-            acceptedButtons: Qt.NoButton
-            onWheel: wheel => {
-                const delta = host.wheel_delta(wheel)
-                const x = host.clamped(host.offset_x + delta.x, host.maximum_x)
-                const y = host.clamped(host.offset_y + delta.y, host.maximum_y)
-                if (x === host.offset_x && y === host.offset_y) {
-                    wheel.accepted = false
-                    return
-                }
+            offset_x: host.offset_x
+            offset_y: host.offset_y
+            maximum_x: host.maximum_x
+            maximum_y: host.maximum_y
+            onScroll_requested: (x, y) => {
                 host.offset_x = x
                 host.offset_y = y
             }

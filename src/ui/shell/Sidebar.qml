@@ -80,18 +80,11 @@ Rectangle {
         clip: true
 
         // The wheel scrolls the content while there is something to scroll.
-        MouseArea {
+        WheelScrollArea {
             anchors.fill: parent
-            acceptedButtons: Qt.NoButton
-            onWheel: wheel => {
-                const delta = wheel.pixelDelta.y !== 0 ? wheel.pixelDelta.y : wheel.angleDelta.y
-                const offset = Math.max(-sidebar.maximum_y, Math.min(0, sidebar.offset_y + delta))
-                if (offset === sidebar.offset_y) {
-                    wheel.accepted = false
-                    return
-                }
-                sidebar.offset_y = offset
-            }
+            offset_y: sidebar.offset_y
+            maximum_y: sidebar.maximum_y
+            onScroll_requested: (x, y) => sidebar.offset_y = y
         }
 
         Item {
