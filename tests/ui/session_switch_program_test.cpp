@@ -81,8 +81,9 @@ TEST_F(SessionSwitchProgram, AnEntrySavedBeforeSignOutNeverReachesTheNextAccount
 
     EXPECT_EQ(service_->count("POST", "/api/transactions"), 1u);
     for (const auto& request : service_->requests()) {
-        if (request.method == "POST" && request.path == "/api/transactions")
+        if (request.method == "POST" && request.path == "/api/transactions") {
             EXPECT_NE(request.header("Authorization"), "Bearer " + *second.access_token);
+        }
     }
     EXPECT_EQ(service_->state().transactions(second.user_id), second_entries);
 
