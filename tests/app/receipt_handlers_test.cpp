@@ -252,6 +252,33 @@ TEST_F(ReceiptHandlers, ChoiceMadeAfterSignOutIsDropped)
     EXPECT_FALSE(receipts().receipt_uploading());
 }
 
+// The add belongs to the session it was asked in. When the scan is still on its way as the user signs out and
+// another account signs in, neither the scan nor the upload is carried out for that account. (The scope of
+// the window stays current here, so that the add's outcome shows; a real sign-out drops it as well.)
+TEST_F(ReceiptHandlers, AScanThatOutlastsItsSessionUploadsNothingForTheNextAccount)
+{
+    service_.hold_requests("/api/receipts/scan-ai");
+    on_add_receipt(context_, window_);
+    picker_->answer(write_file("bon.png", tellura::testing::tiny_png()));
+    ASSERT_TRUE(service_.wait_for_held(1));
+
+    service_.state().end_all_sessions();
+    ASSERT_TRUE(store_->clear());
+    const std::int64_t next_id = service_.state().add_account(
+        {.username = "bert", .email = "bert@tellura.test", .password = "Wachtwoord-2025!"});
+    const auto next = service_.state().issue_tokens(next_id);
+    ASSERT_TRUE(store_->set_tokens(next.access_token, next.refresh_token, 1, next_id));
+    service_.release_held();
+
+    ASSERT_TRUE(wait_for([&] { return !receipts().receipt_uploading(); }));
+    EXPECT_EQ(receipts().receipts_message(), "Upload mislukt: Niet ingelogd");
+    EXPECT_EQ(service_.count("POST", "/api/receipts/scan-ai"), 1u);
+    EXPECT_EQ(service_.count("POST", "/api/receipts/upload"), 0u);
+    EXPECT_EQ(service_.count("POST", "/auth/mobile/refresh"), 0u);
+    EXPECT_EQ(service_.state().receipts(next_id), nlohmann::json::array());
+    EXPECT_EQ(store_->access_token(), next.access_token);
+}
+
 TEST_F(ReceiptHandlers, DeleteRemovesOnTheServiceThenReloads)
 {
     const auto kept = add_receipt_with("Markt", tellura::testing::tiny_png(), "markt.png");

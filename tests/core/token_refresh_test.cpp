@@ -191,7 +191,7 @@ TEST_F(TokenRefreshTest, AnotherThreadsFreshTokenIsUsedWithoutAsking)
 {
     sign_in();
     store_->set_access_token("renewed-meanwhile", 0);
-    auto token = client_->refresh_tokens(tokens_.access_token);
+    auto token = client_->refresh_tokens(tokens_.access_token, store_->generation());
     ASSERT_TRUE(token);
     EXPECT_EQ(token.value(), "renewed-meanwhile");
     EXPECT_EQ(refresh_requests(), 0u);

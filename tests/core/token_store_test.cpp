@@ -4,6 +4,7 @@
 #include "core/support/scratch_folder.hpp"
 #include "core/util/file_read.hpp"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <latch>
 #include <regex>
@@ -207,6 +208,56 @@ TEST_F(TokenStoreTest, SignedInNeedsTwoNonEmptyTokensAndAPositiveUser)
     ASSERT_TRUE(store->set_tokens("a", "r", 0, 1).ok());
     EXPECT_TRUE(store->has_tokens());
     EXPECT_TRUE(store->has_user().first);
+}
+
+// Requests compare the generation to tell their own session's tokens from a later session's: it moves when a
+// session begins or ends, and an outcome of a renewal made for an ended session is not applied, even when the
+// session that followed happens to hold the same tokens.
+TEST_F(TokenStoreTest, TheGenerationMovesOnlyWhenASessionBeginsOrEnds)
+{
+    auto store = signed_in_store();
+    const SessionGeneration first = store->generation();
+    struct Step {
+        const char* name;
+        std::function<bool(TokenStore&)> act; // whether the step was applied
+        bool new_session;
+    };
+    const Step steps[] = {
+        {"device id", [](TokenStore& s) { return !s.device_id().empty(); }, false},
+        {"renewal",
+         [](TokenStore& s) {
+             return s.set_refreshed_tokens(s.generation(), *s.refresh_token(), "acc-2", kExpiry, "ref-2")
+                 .has_value();
+         },
+         false},
+        {"sign-out", [](TokenStore& s) { return s.clear().ok(); }, true},
+        {"sign-in with the first session's tokens",
+         [](TokenStore& s) { return s.set_tokens("acc-2", "ref-2", kExpiry, 42).ok(); }, true},
+        {"renewal made for the first session",
+         [first](TokenStore& s) {
+             return s.set_refreshed_tokens(first, "ref-2", "acc-3", kExpiry, "ref-3").has_value();
+         },
+         false},
+        {"refused renewal made for the first session",
+         [first](TokenStore& s) { return s.clear_if_refresh_token(first, "ref-2"); }, false},
+        {"refused renewal", [](TokenStore& s) { return s.clear_if_refresh_token(s.generation(), "ref-2"); },
+         true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const SessionGeneration before = store->generation();
+        const SessionData record = store->session();
+        const bool applied = step.act(*store);
+        EXPECT_EQ(store->generation() != before, step.new_session);
+        const SessionTokens tokens = store->tokens();
+        EXPECT_EQ(tokens.generation, store->generation());
+        EXPECT_EQ(tokens.access_token, store->access_token());
+        EXPECT_EQ(tokens.refresh_token, store->refresh_token());
+        if (!applied) {
+            EXPECT_EQ(store->session(), record);
+        }
+    }
+    EXPECT_FALSE(store->has_tokens());
 }
 
 TEST_F(TokenStoreTest, DeviceIdIsAVersion4Uuid)

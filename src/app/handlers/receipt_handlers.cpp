@@ -53,6 +53,7 @@ ReceiptBanner receipt_upload_banner(const api::ReceiptScanOutcome& outcome)
 }
 
 api::ReceiptScanOutcome upload_receipt_file(api::ApiClient& client, const std::filesystem::path& path,
+                                            auth::SessionGeneration session,
                                             const std::function<void(std::string)>& post_status)
 {
     auto file = api::read_receipt_file(path);
@@ -61,11 +62,11 @@ api::ReceiptScanOutcome upload_receipt_file(api::ApiClient& client, const std::f
         return {api::ReceiptScanOutcome::Failed{file.error()}};
     }
     post_status(tr("Bonnetje scannen met AI…"));
-    const auto scan = api::scan_receipt(client, file->bytes, file->name);
+    const auto scan = api::scan_receipt(client, file->bytes, file->name, session);
     if (!scan)
         spdlog::info("receipt scan failed, uploading without it: {}", scan.error().log_text());
     post_status(tr("Bonnetje opslaan…"));
-    auto uploaded = api::upload_receipt(client, upload_input_of(std::move(file).value(), scan));
+    auto uploaded = api::upload_receipt(client, upload_input_of(std::move(file).value(), scan), session);
     if (!uploaded)
         return {api::ReceiptScanOutcome::Failed{uploaded.error()}};
     return {api::ReceiptScanOutcome::Uploaded{std::move(uploaded).value()}};
@@ -87,9 +88,11 @@ void on_add_receipt(const ReceiptHandlerContext& context, MainWindow& window)
     receipts.set_receipts_message(QString());
 
     const UserBoundWindow handle = context.load.handle(window);
+    // The add belongs to the session it was asked in: a scan that outlasts it uploads nothing for the next.
+    const auth::SessionGeneration session = context.load.client->token_store()->generation();
     // The answer holds the load context alone, not the picker, so an open dialog keeps nothing alive.
     context.picker->pick(
-        [load = context.load, handle, alive = QPointer<MainWindow>(&window)](ReceiptPick pick) {
+        [load = context.load, handle, session, alive = QPointer<MainWindow>(&window)](ReceiptPick pick) {
             // A choice made after the window went or the user signed out belongs to nobody.
             if (!alive || !handle.is_current())
                 return;
@@ -103,9 +106,9 @@ void on_add_receipt(const ReceiptHandlerContext& context, MainWindow& window)
                 apply_receipt_upload_result(load, *alive, {api::ReceiptScanOutcome::Failed{error}});
                 return;
             }
-            const bool accepted = load.runner->run([load, handle, path = std::move(pick.file)] {
+            const bool accepted = load.runner->run([load, handle, session, path = std::move(pick.file)] {
                 api::ReceiptScanOutcome outcome =
-                    upload_receipt_file(*load.client, path, [&handle](std::string text) {
+                    upload_receipt_file(*load.client, path, session, [&handle](std::string text) {
                         post_status_text(handle, std::move(text));
                     });
                 handle.post([load, outcome = std::move(outcome)](MainWindow& window) {

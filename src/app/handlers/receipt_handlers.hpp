@@ -27,9 +27,11 @@ struct ReceiptBanner {
 ReceiptBanner receipt_upload_banner(const api::ReceiptScanOutcome& outcome);
 
 // The blocking part of an add, on a worker: read the chosen file, scan it, upload it with whatever the scan
-// read. `post_status` receives the two status texts as they become due. A file that cannot be read ends the
-// add with a failure, before anything is sent; a failed scan is dropped and the file is uploaded alone.
+// read, both for `session` (the one the add was asked in). `post_status` receives the two status texts as
+// they become due. A file that cannot be read ends the add with a failure, before anything is sent; a failed
+// scan is dropped and the file is uploaded alone.
 api::ReceiptScanOutcome upload_receipt_file(api::ApiClient& client, const std::filesystem::path& path,
+                                            auth::SessionGeneration session,
                                             const std::function<void(std::string)>& post_status);
 
 // Any thread: shows a status text (not an error) in the banner.

@@ -125,8 +125,13 @@ ApiAnswer ApiClient::send_request(HttpMethod method, std::string_view path,
 ApiAnswer ApiClient::send_authenticated(HttpMethod method, std::string_view path,
                                         const std::optional<nlohmann::json>& body)
 {
+    return send_authenticated(store_->tokens(), method, path, body);
+}
+
+ApiAnswer ApiClient::send_authenticated(const auth::SessionTokens& session, HttpMethod method,
+                                        std::string_view path, const std::optional<nlohmann::json>& body)
+{
     net::HttpRequest request = make_request(method, url(path), body, std::nullopt);
-    const std::optional<std::string> token = store_->access_token();
     auto with_bearer = [&request](const std::optional<std::string>& bearer) {
         net::HttpRequest copy = request;
         if (bearer) {
@@ -135,11 +140,11 @@ ApiAnswer ApiClient::send_authenticated(HttpMethod method, std::string_view path
         return copy;
     };
 
-    auto answer = send(with_bearer(token));
+    auto answer = send(with_bearer(session.access_token));
     if (!answer || answer->status != 401) {
         return answer;
     }
-    auto fresh = refresh_tokens(token);
+    auto fresh = refresh_tokens(session.access_token, session.generation);
     if (!fresh) {
         return fail(fresh.error());
     }
@@ -147,21 +152,30 @@ ApiAnswer ApiClient::send_authenticated(HttpMethod method, std::string_view path
     return send(with_bearer(fresh.value()));
 }
 
-Result<std::string, ApiErrorKind> ApiClient::refresh_tokens(const std::optional<std::string>& refused_token)
+Result<std::string, ApiErrorKind> ApiClient::refresh_tokens(const std::optional<std::string>& refused_token,
+                                                            auth::SessionGeneration session)
 {
     const std::lock_guard lock(refresh_lock_);
 
-    // Whoever held the lock before us may already have renewed the tokens.
-    if (auto stored = store_->access_token(); stored && stored != refused_token) {
-        spdlog::debug("access token already renewed by another request");
-        return std::move(*stored);
+    // One reading of the store: the tokens looked at below belong to the generation compared here.
+    const auth::SessionTokens stored = store_->tokens();
+    if (stored.generation != session) {
+        // Signed out, or in as someone else, since the request went out: the stored tokens are not its own,
+        // and a resend with them would act for another session.
+        spdlog::info("access token refused for a session that has since ended; not renewed");
+        return fail(ApiErrorKind::unauthorized());
     }
-    const std::optional<std::string> refresh_token = store_->refresh_token();
-    if (!refresh_token) {
+    // Whoever held the lock before us may already have renewed the tokens.
+    if (stored.access_token && stored.access_token != refused_token) {
+        spdlog::debug("access token already renewed by another request");
+        return *stored.access_token;
+    }
+    if (!stored.refresh_token) {
         spdlog::debug("access token refused and no refresh token stored");
         return fail(ApiErrorKind::unauthorized());
     }
-    const nlohmann::json body = {{"refreshToken", *refresh_token}, {"deviceId", store_->device_id()}};
+    const std::string& refresh_token = *stored.refresh_token;
+    const nlohmann::json body = {{"refreshToken", refresh_token}, {"deviceId", store_->device_id()}};
 
     spdlog::debug("renewing the access token");
     auto answer = send_request(HttpMethod::Post, kRefreshPath, body, std::nullopt);
@@ -172,7 +186,7 @@ Result<std::string, ApiErrorKind> ApiClient::refresh_tokens(const std::optional<
     }
     if (!answer->is_success()) {
         // Only the session this refusal is about is cleared: one signed in meanwhile stays.
-        if (store_->clear_if_refresh_token(*refresh_token)) {
+        if (store_->clear_if_refresh_token(session, refresh_token)) {
             spdlog::warn("token renewal refused with status {}; session cleared", answer->status);
             std::vector<std::function<void()>> listeners;
             {
@@ -199,8 +213,8 @@ Result<std::string, ApiErrorKind> ApiClient::refresh_tokens(const std::optional<
     RefreshResponse& tokens = renewed.value();
     const std::int64_t expiry =
         saturating_add(auth::now_ms(), saturating_mul(tokens.access_token_expires_in, 1000));
-    const auto applied =
-        store_->set_refreshed_tokens(*refresh_token, tokens.access_token, expiry, tokens.refresh_token);
+    const auto applied = store_->set_refreshed_tokens(session, refresh_token, tokens.access_token, expiry,
+                                                      tokens.refresh_token);
     if (!applied) {
         // Signed out (or in as someone else) during the exchange: the renewed pair belongs to no session now.
         spdlog::info("token renewal answered after the session ended; answer dropped");

@@ -55,11 +55,17 @@ public:
     // With the stored access token; one 401 is answered by one refresh and one resend.
     ApiAnswer send_authenticated(HttpMethod method, std::string_view path,
                                  const std::optional<nlohmann::json>& body = std::nullopt);
+    // The same for a request of `session`, sent with its access token. The refresh and the resend happen only
+    // while that is still the stored session; once it has ended, a 401 ends the request as Unauthorized.
+    ApiAnswer send_authenticated(const auth::SessionTokens& session, HttpMethod method, std::string_view path,
+                                 const std::optional<nlohmann::json>& body = std::nullopt);
 
-    // The access token to use now in place of `refused_token`: another thread's fresh token when one was
-    // stored meanwhile, else a new one from the service. A refusal clears the session (the device id stays)
-    // and tells the session-refused listeners.
-    Result<std::string, ApiErrorKind> refresh_tokens(const std::optional<std::string>& refused_token);
+    // The access token to use now in place of `refused_token`, which a request of `session` was refused
+    // with: another thread's fresh token when one was stored meanwhile, else a new one from the service. A
+    // refusal clears the session (the device id stays) and tells the session-refused listeners. Unauthorized,
+    // without asking the service, once `session` is no longer the stored session.
+    Result<std::string, ApiErrorKind> refresh_tokens(const std::optional<std::string>& refused_token,
+                                                     auth::SessionGeneration session);
 
     // Called each time the service has refused a renewal and the session has been cleared for it; not when a
     // renewal failed in transport or could not be read, which keep the session. It runs on the thread of the

@@ -173,11 +173,15 @@ LoginOutcome AuthRepository::handle_login_response(const LoginResponse& response
 
 void AuthRepository::logout()
 {
-    if (std::optional<std::string> refresh_token = store_->refresh_token()) {
-        const api::LogoutRequest request{std::move(*refresh_token)};
+    // The refresh token in the body and the bearer come from one reading of the store, so both belong to the
+    // session that ends here.
+    const SessionTokens session = store_->tokens();
+    if (session.refresh_token) {
+        const api::LogoutRequest request{*session.refresh_token};
         // Best effort: whatever the service answers, or whether it answers at all, this device forgets the
         // session.
-        auto answer = client_->send_authenticated(api::HttpMethod::Post, kLogoutPath, api::to_json(request));
+        auto answer =
+            client_->send_authenticated(session, api::HttpMethod::Post, kLogoutPath, api::to_json(request));
         if (!answer) {
             spdlog::info("sign-out not confirmed by the service: {}", answer.error().log_text());
         }

@@ -136,6 +136,18 @@ SessionData TokenStore::session() const
     return session_;
 }
 
+SessionGeneration TokenStore::generation() const
+{
+    std::shared_lock guard(record_lock_);
+    return generation_;
+}
+
+SessionTokens TokenStore::tokens() const
+{
+    std::shared_lock guard(record_lock_);
+    return SessionTokens{generation_, session_.access_token, session_.refresh_token};
+}
+
 Status<SessionStoreError> TokenStore::set_tokens(std::string access_token, std::string refresh_token,
                                                  std::int64_t access_token_exp_ms, std::int64_t user_id)
 {
@@ -145,6 +157,7 @@ Status<SessionStoreError> TokenStore::set_tokens(std::string access_token, std::
         session_.refresh_token = std::move(refresh_token);
         session_.access_token_exp_ms = access_token_exp_ms;
         session_.user_id = user_id;
+        ++generation_;
     }
     return save();
 }
@@ -176,17 +189,19 @@ Status<SessionStoreError> TokenStore::clear()
         session_.refresh_token.reset();
         session_.access_token_exp_ms = 0;
         session_.user_id = 0;
+        ++generation_;
     }
     return save();
 }
 
 std::optional<Status<SessionStoreError>>
-TokenStore::set_refreshed_tokens(const std::string& used_refresh_token, std::string access_token,
-                                 std::int64_t access_token_exp_ms, std::string refresh_token)
+TokenStore::set_refreshed_tokens(SessionGeneration session, const std::string& used_refresh_token,
+                                 std::string access_token, std::int64_t access_token_exp_ms,
+                                 std::string refresh_token)
 {
     {
         std::unique_lock guard(record_lock_);
-        if (session_.refresh_token != used_refresh_token) {
+        if (generation_ != session || session_.refresh_token != used_refresh_token) {
             return std::nullopt;
         }
         session_.access_token = std::move(access_token);
@@ -196,17 +211,18 @@ TokenStore::set_refreshed_tokens(const std::string& used_refresh_token, std::str
     return save();
 }
 
-bool TokenStore::clear_if_refresh_token(const std::string& used_refresh_token)
+bool TokenStore::clear_if_refresh_token(SessionGeneration session, const std::string& used_refresh_token)
 {
     {
         std::unique_lock guard(record_lock_);
-        if (session_.refresh_token != used_refresh_token) {
+        if (generation_ != session || session_.refresh_token != used_refresh_token) {
             return false;
         }
         session_.access_token.reset();
         session_.refresh_token.reset();
         session_.access_token_exp_ms = 0;
         session_.user_id = 0;
+        ++generation_;
     }
     (void)save();
     return true;

@@ -27,6 +27,19 @@ struct SessionStoreError {
 // Milliseconds since 1970-01-01 00:00 UTC by the system clock; 0 when the clock is before that moment.
 std::int64_t now_ms();
 
+// Which session the store holds. It changes whenever a session begins or ends (a sign-in or two-factor step
+// storing tokens, a sign-out, a refused renewal), never when a session renews its own tokens. A request
+// remembers it, so that nothing it does after a 401 can act with the tokens of a later session. Kept in
+// memory only: it tells apart the sessions of one run.
+using SessionGeneration = std::uint64_t;
+
+// The tokens of the stored session, read in one go with the generation they belong to.
+struct SessionTokens {
+    SessionGeneration generation = 0;
+    std::optional<std::string> access_token;
+    std::optional<std::string> refresh_token;
+};
+
 // The session kept between runs: tokens, their expiry, the user id and the device id, mirrored to a
 // protected file after every change. Shared by reference counting between the UI thread and the tasks.
 class TokenStore {
@@ -56,9 +69,11 @@ public:
     // (user id above 0, user id).
     std::pair<bool, std::int64_t> has_user() const;
     SessionData session() const;
+    SessionGeneration generation() const;
+    SessionTokens tokens() const;
     const std::filesystem::path& path() const { return path_; }
 
-    // Each setter changes the record, then saves.
+    // Each setter changes the record, then saves. set_tokens and clear begin a new session generation.
     Status<SessionStoreError> set_tokens(std::string access_token, std::string refresh_token,
                                          std::int64_t access_token_exp_ms, std::int64_t user_id);
     void set_access_token(std::string access_token, std::int64_t access_token_exp_ms);
@@ -66,17 +81,18 @@ public:
     // Signs out: no tokens, expiry and user id 0; the device id stays.
     Status<SessionStoreError> clear();
 
-    // The outcome of a token refresh that was made with `used_refresh_token`. Each applies only while that is
-    // still the stored refresh token: a sign-out or a new sign-in during the exchange must not be undone, or
-    // wiped, by an answer that arrives after it. The renewed pair is saved in one write, so the file never
-    // holds the new access token beside a refresh token the service has already retired.
-    // Nothing when not applied; otherwise the outcome of the save.
-    std::optional<Status<SessionStoreError>> set_refreshed_tokens(const std::string& used_refresh_token,
+    // The outcome of a token refresh that was made for `session` with `used_refresh_token`. Each applies only
+    // while that is still the stored session and its refresh token: a sign-out or a new sign-in during the
+    // exchange must not be undone, or wiped, by an answer that arrives after it. The renewed pair is saved in
+    // one write, so the file never holds the new access token beside a refresh token the service has already
+    // retired; it keeps the generation. Nothing when not applied; otherwise the outcome of the save.
+    std::optional<Status<SessionStoreError>> set_refreshed_tokens(SessionGeneration session,
+                                                                  const std::string& used_refresh_token,
                                                                   std::string access_token,
                                                                   std::int64_t access_token_exp_ms,
                                                                   std::string refresh_token);
-    // True when applied.
-    bool clear_if_refresh_token(const std::string& used_refresh_token);
+    // Ends the session as clear does. True when applied.
+    bool clear_if_refresh_token(SessionGeneration session, const std::string& used_refresh_token);
 
     // The id of this installation (a random version-4 UUID), created and saved on first need.
     std::string device_id();
@@ -89,6 +105,7 @@ private:
     const std::filesystem::path path_;
     mutable std::shared_mutex record_lock_; // held only while fields are copied or changed
     SessionData session_;
+    SessionGeneration generation_ = 0;
     std::mutex save_lock_; // held for a whole save, so saves run one at a time
 };
 

@@ -14,19 +14,29 @@ constexpr std::string_view kReceiptsFolder = "/api/receipts/";
 
 // The form is rebuilt for each attempt from the caller's bytes: a sent form cannot be sent again. On a 401
 // the refresh is asked about the token stored after the refusal, which is the one the service turned down
-// unless another request renewed it in the meantime.
+// unless another request renewed it in the meantime. Every attempt goes out only for `session` (by default
+// the one stored when the call starts), with a bearer read together with it: a scan that outlasts its
+// session is not followed by an upload for the next one.
 template <typename T, typename BuildForm>
 Result<T, ApiErrorKind> send_receipt_form(ApiClient& client, std::string_view path,
-                                          const BuildForm& build_form)
+                                          const BuildForm& build_form,
+                                          std::optional<auth::SessionGeneration> session)
 {
     const auto& store = client.token_store();
     for (int attempt = 0;; ++attempt) {
-        auto answer = client.send_multipart(path, build_form(), store->access_token());
+        const auth::SessionTokens stored = store->tokens();
+        if (!session) {
+            session = stored.generation;
+        } else if (stored.generation != *session) {
+            spdlog::info("receipt form not sent: its session has ended");
+            return fail(ApiErrorKind::unauthorized());
+        }
+        auto answer = client.send_multipart(path, build_form(), stored.access_token);
         if (!answer) {
             return fail(answer.error());
         }
         if (answer->status == 401 && attempt == 0) {
-            if (!client.refresh_tokens(store->access_token())) {
+            if (!client.refresh_tokens(store->access_token(), *session)) {
                 return fail(ApiErrorKind::unauthorized());
             }
             continue;
@@ -69,16 +79,18 @@ Result<std::string, ApiErrorKind> fetch_receipt_picture(ApiClient& client, std::
 }
 
 Result<AiScanResult, ApiErrorKind> scan_receipt(ApiClient& client, const std::string& file_bytes,
-                                                const std::string& file_name)
+                                                const std::string& file_name,
+                                                std::optional<auth::SessionGeneration> session)
 {
-    return send_receipt_form<AiScanResult>(client, "/api/receipts/scan-ai",
-                                           [&] { return receipt_scan_form(file_bytes, file_name); });
+    return send_receipt_form<AiScanResult>(
+        client, "/api/receipts/scan-ai", [&] { return receipt_scan_form(file_bytes, file_name); }, session);
 }
 
-Result<UploadReceiptResponse, ApiErrorKind> upload_receipt(ApiClient& client, const ReceiptUploadInput& input)
+Result<UploadReceiptResponse, ApiErrorKind> upload_receipt(ApiClient& client, const ReceiptUploadInput& input,
+                                                           std::optional<auth::SessionGeneration> session)
 {
-    return send_receipt_form<UploadReceiptResponse>(client, "/api/receipts/upload",
-                                                    [&] { return receipt_upload_form(input); });
+    return send_receipt_form<UploadReceiptResponse>(
+        client, "/api/receipts/upload", [&] { return receipt_upload_form(input); }, session);
 }
 
 Result<ReceiptFile, ApiErrorKind> read_receipt_file(const std::filesystem::path& path)

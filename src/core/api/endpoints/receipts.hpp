@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -23,12 +24,16 @@ Status<ApiErrorKind> delete_receipt(ApiClient& client, std::int64_t id);
 // as Network (the request could not be built). Not retried on 401.
 Result<std::string, ApiErrorKind> fetch_receipt_picture(ApiClient& client, std::string_view picture_path);
 
-// What the service reads from a receipt picture or PDF.
-Result<AiScanResult, ApiErrorKind> scan_receipt(ApiClient& client, const std::string& file_bytes,
-                                                const std::string& file_name);
+// What the service reads from a receipt picture or PDF. The scan and the upload act for `session` when one is
+// given (for a scan and its upload, the session the file was chosen in), else for the session stored when the
+// call starts; once that has ended they send nothing more and fail as Unauthorized.
+Result<AiScanResult, ApiErrorKind>
+scan_receipt(ApiClient& client, const std::string& file_bytes, const std::string& file_name,
+             std::optional<auth::SessionGeneration> session = std::nullopt);
 // Stores a receipt file with whatever the scan found; the service books it as an expense.
-Result<UploadReceiptResponse, ApiErrorKind> upload_receipt(ApiClient& client,
-                                                           const ReceiptUploadInput& input);
+Result<UploadReceiptResponse, ApiErrorKind>
+upload_receipt(ApiClient& client, const ReceiptUploadInput& input,
+               std::optional<auth::SessionGeneration> session = std::nullopt);
 
 // A chosen receipt file, read whole.
 struct ReceiptFile {
