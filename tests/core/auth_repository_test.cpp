@@ -3,7 +3,6 @@
 #include "core/auth/auth_repository.hpp"
 #include "core/platform/data_protection.hpp"
 #include "core/support/scratch_folder.hpp"
-#include "core/util/file_read.hpp"
 #include "fake_service/fake_service.hpp"
 
 #include <filesystem>
@@ -138,7 +137,7 @@ TEST_F(AuthRepositoryTest, TwoFactorKeepsThePendingTokenInMemoryUntilTheRightCod
     EXPECT_EQ(repo->login("bob", "bob-password-1"), LoginOutcome::needs_two_factor());
     EXPECT_EQ(repo->auth_state(), AuthState::two_factor_required());
     EXPECT_FALSE(store_->has_tokens());
-    const std::string file = read_whole_file(session_file()).value();
+    const std::string file = test::file_content(session_file());
     const std::string plain = platform::unprotect_data(file, session_file()).value();
     EXPECT_EQ(plain.find("p2fa_"), std::string::npos);
 

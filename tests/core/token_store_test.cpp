@@ -2,7 +2,6 @@
 #include "core/platform/data_protection.hpp"
 #include "core/platform/private_files.hpp"
 #include "core/support/scratch_folder.hpp"
-#include "core/util/file_read.hpp"
 
 #include <gtest/gtest.h>
 #include <latch>
@@ -22,7 +21,7 @@ protected:
     // The folder of the session file does not exist until the first save.
     fs::path session_file() const { return scratch_.path() / "data" / "session.bin"; }
 
-    std::string file_bytes() const { return read_whole_file(session_file()).value(); }
+    std::string file_bytes() const { return test::file_content(session_file()); }
 
     // The JSON text inside the protected file.
     std::string file_json() const

@@ -5,7 +5,7 @@
 #include "core/json/strict_decoder.hpp"
 #include "core/platform/data_protection.hpp"
 #include "core/platform/private_files.hpp"
-#include "core/util/file_read.hpp"
+#include "core/platform/regular_files.hpp"
 
 #include <chrono>
 
@@ -62,9 +62,9 @@ std::shared_ptr<TokenStore> TokenStore::load_from(std::filesystem::path session_
 Result<SessionData, SessionStoreError>
 TokenStore::read_session_file(const std::filesystem::path& session_file)
 {
-    auto bytes = read_small_file(session_file, kMaxSessionFileBytes);
+    auto bytes = platform::read_regular_file(session_file, kMaxSessionFileBytes);
     if (!bytes) {
-        return store_failure("read session file", bytes.error());
+        return store_failure("read session file", bytes.error().reason);
     }
     auto plain = platform::unprotect_data(bytes.value(), session_file);
     if (!plain) {
