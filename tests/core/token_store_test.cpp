@@ -3,6 +3,7 @@
 #include "core/platform/private_files.hpp"
 #include "core/support/scratch_folder.hpp"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <latch>
 #include <regex>
@@ -265,6 +266,41 @@ TEST_F(TokenStoreTest, AFailedSaveKeepsTheNewValuesInMemory)
     EXPECT_NE(saved.error().describe(), "write session file") << "the cause stays attached";
     EXPECT_EQ(store->access_token(), "a");
     EXPECT_TRUE(store->has_tokens());
+}
+
+// After a restore from a backup the files may be readable by everyone: loading makes the folder and the two
+// session files the owner's alone again, touches nothing else, and the session works as before.
+TEST_F(TokenStoreTest, LoadingNarrowsLooseModesOfTheFolderTheSessionAndItsKey)
+{
+    using fs::perms;
+    const SessionData saved = signed_in_store()->session();
+    const fs::path folder = session_file().parent_path();
+    const fs::path key = folder / "session.key";
+    const fs::path other = folder / "lang.txt";
+    std::ofstream(other) << "nl";
+    const fs::path elsewhere = scratch_.path() / "elsewhere.bin";
+    std::ofstream(elsewhere) << "not ours to change";
+    const perms loose_file = perms::owner_read | perms::owner_write | perms::group_read | perms::others_read;
+    fs::permissions(folder, perms::owner_all | perms::group_read | perms::group_exec | perms::others_read |
+                                perms::others_exec);
+    for (const fs::path& file : {session_file(), key, other, elsewhere})
+        fs::permissions(file, loose_file);
+
+    auto loaded = TokenStore::load_from(session_file());
+    EXPECT_EQ(test::permissions_of(folder), perms::owner_all);
+    EXPECT_EQ(test::permissions_of(session_file()), perms::owner_read | perms::owner_write);
+    EXPECT_EQ(test::permissions_of(key), perms::owner_read | perms::owner_write);
+    EXPECT_EQ(test::permissions_of(other), loose_file);
+    EXPECT_EQ(test::permissions_of(elsewhere), loose_file);
+    EXPECT_EQ(loaded->session(), saved);
+    ASSERT_TRUE(loaded->set_tokens("acc-2", "ref-2", kExpiry, 42).ok());
+    EXPECT_EQ(TokenStore::load_from(session_file())->access_token(), "acc-2");
+
+    // A link in the session file's place is followed for reading, but what it points to is not changed.
+    fs::remove(session_file());
+    fs::create_symlink(elsewhere, session_file());
+    (void)TokenStore::load_from(session_file());
+    EXPECT_EQ(test::permissions_of(elsewhere), loose_file);
 }
 
 TEST_F(TokenStoreTest, LivesInTheDataFolderOrElseTheWorkingDirectory)

@@ -55,6 +55,13 @@ std::shared_ptr<TokenStore> TokenStore::load_from(std::filesystem::path session_
     auto session = read_session_file(session_file);
     // Saves cut short by a kill leave their temporary files, each an older sealed session; nobody reads them.
     platform::remove_interrupted_writes(session_file);
+    // A restore from a backup, say, may have left the folder and the session open to every local user, who
+    // could then unseal the tokens with the key beside them.
+    if (session_file.has_parent_path()) {
+        platform::narrow_to_owner(session_file.parent_path());
+    }
+    platform::narrow_to_owner(session_file);
+    platform::narrow_protection_key(session_file);
     return std::make_shared<TokenStore>(std::move(session_file),
                                         session.ok() ? std::move(session).value() : SessionData{});
 }

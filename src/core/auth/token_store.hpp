@@ -34,7 +34,7 @@ public:
     // The store of the session file in the data folder ("session.bin" in the working directory when there is
     // no data folder). Never fails and never writes the session file: a missing, unreadable, damaged or
     // oversized file, or anything but a regular file, gives an empty session. Removes what saves cut short
-    // left beside it.
+    // left beside it, and narrows the session file, its key and their folder to the user when found looser.
     static std::shared_ptr<TokenStore> load();
     // The same with the session file given; the file's folder need not exist yet.
     static std::shared_ptr<TokenStore> load_from(std::filesystem::path session_file);

@@ -153,6 +153,11 @@ Result<std::string, std::string> protect_data(std::string_view plain, const std:
     return out;
 }
 
+void narrow_protection_key(const std::filesystem::path& stored_at)
+{
+    narrow_to_owner(key_file_for(stored_at));
+}
+
 Result<std::string, std::string> unprotect_data(std::string_view protected_bytes,
                                                 const std::filesystem::path& stored_at)
 {
