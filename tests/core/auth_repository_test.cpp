@@ -2,10 +2,13 @@
 #include "core/api/endpoints/user.hpp"
 #include "core/auth/auth_repository.hpp"
 #include "core/platform/data_protection.hpp"
+#include "core/support/log_capture.hpp"
+#include "core/support/read_only_folder.hpp"
 #include "core/support/scratch_folder.hpp"
 #include "fake_service/fake_service.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <gtest/gtest.h>
 
@@ -235,6 +238,82 @@ TEST_F(AuthRepositoryTest, SessionThatCannotBeSavedFailsButKeepsTheTokensForThis
     EXPECT_EQ(repo->auth_state(), AuthState::two_factor_required());
     EXPECT_TRUE(store_->has_tokens());
     EXPECT_TRUE(api::get_user_details(*client_).ok());
+}
+
+// No save of the session fails unnoticed: each road that saves logs one warning with the reason, and never
+// what the session holds.
+TEST_F(AuthRepositoryTest, EveryFailedSessionSaveIsLoggedOnceWithItsReason)
+{
+    fs::create_directories(session_file().parent_path());
+    const test::ScopedReadOnlyFolder read_only(session_file().parent_path());
+    if (!read_only.holds())
+        GTEST_SKIP() << "a folder cannot be made read-only here";
+    auto repo = start();
+    std::vector<std::string> tokens;
+    auto keep_tokens = [&] {
+        for (const auto& token : {store_->access_token(), store_->refresh_token()})
+            if (token)
+                tokens.push_back(*token);
+    };
+    struct Step {
+        const char* road;
+        std::vector<std::string> warnings;
+        std::function<void()> run;
+    };
+    const Step steps[] = {
+        {"first device id and the tokens after sign-in",
+         {"device id not saved: ", "session not saved: "},
+         [&] { EXPECT_NE(repo->login("anna", "anna-password-1"), LoginOutcome::success()); }},
+        {"tokens after the second factor",
+         {"session not saved: "},
+         [&] {
+             ASSERT_EQ(repo->login("bob", "bob-password-1"), LoginOutcome::needs_two_factor());
+             EXPECT_NE(repo->verify_two_factor("654321"), LoginOutcome::success());
+         }},
+        {"renewed tokens",
+         {"renewed session not saved: "},
+         [&] {
+             svc_.state().expire_access_tokens();
+             EXPECT_TRUE(api::get_user_details(*client_).ok());
+         }},
+        {"the clear after a refused renewal",
+         {"cleared session not saved: "},
+         [&] {
+             svc_.state().expire_access_tokens();
+             svc_.state().set_refuse_refresh(true);
+             EXPECT_FALSE(api::get_user_details(*client_).ok());
+             EXPECT_FALSE(store_->has_tokens());
+             svc_.state().set_refuse_refresh(false);
+         }},
+        {"sign-out's clear",
+         {"signed-out session not saved: "},
+         [&] {
+             EXPECT_NE(repo->login("anna", "anna-password-1"), LoginOutcome::success());
+             keep_tokens();
+             repo->logout();
+         }},
+    };
+    std::string logged;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.road);
+        const test::LogCapture log;
+        step.run();
+        keep_tokens();
+        const std::string text = log.text();
+        logged += text;
+        for (const std::string& warning : step.warnings) {
+            const auto at = text.find(warning);
+            ASSERT_NE(at, std::string::npos) << warning << "\n" << text;
+            EXPECT_EQ(text.find(warning, at + 1), std::string::npos) << "logged once: " << text;
+            const auto line_start = text.rfind('\n', at) + 1; // npos + 1 is 0
+            const std::string line = text.substr(line_start, text.find('\n', at) - line_start);
+            EXPECT_NE(line.find("[warning] "), std::string::npos) << line;
+            EXPECT_GT(line.size(), line.find(warning) + warning.size()) << "with its reason: " << line;
+        }
+    }
+    for (const std::string& token : tokens)
+        EXPECT_EQ(logged.find(token), std::string::npos) << "a token was logged";
+    EXPECT_FALSE(fs::exists(session_file()));
 }
 
 TEST_F(AuthRepositoryTest, SignOutTellsTheServiceThenForgetsTheSessionButNotTheDevice)

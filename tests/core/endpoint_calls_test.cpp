@@ -450,7 +450,8 @@ TEST_F(EndpointCallsTest, ReceiptUploadRefreshesWithTheTokenStoredAfterTheRefusa
     svc_.on_call("POST", "/api/receipts/upload",
                  [&](const LoggedRequest&) -> std::optional<ScriptedResponse> {
                      if (std::exchange(first, false)) {
-                         store_->set_access_token(other.access_token, 1);
+                         (void)store_->set_refreshed_tokens(store_->refresh_token().value(),
+                                                            other.access_token, 1, other.refresh_token);
                          return ScriptedResponse::json(401, {{"error", "Niet geautoriseerd."}});
                      }
                      return ScriptedResponse::json(200, {{"success", true}});

@@ -235,6 +235,8 @@ TEST_F(TokenStoreTest, TwoThreadsAskingForTheDeviceIdGetOneId)
     }
 }
 
+// A renewal and a sign-out at the same moment, as the client runs them: whichever changes the record last,
+// the file ends up holding that record.
 TEST_F(TokenStoreTest, RacingSavesNeverLeaveAnOlderRecordOnDisk)
 {
     auto store = signed_in_store();
@@ -243,8 +245,7 @@ TEST_F(TokenStoreTest, RacingSavesNeverLeaveAnOlderRecordOnDisk)
         std::latch start(2);
         std::thread refresh([&] {
             start.arrive_and_wait();
-            store->set_access_token("acc-new", kExpiry + 1);
-            store->set_refresh_token("ref-new");
+            (void)store->set_refreshed_tokens("ref", "acc-new", kExpiry + 1, "ref-new");
         });
         std::thread sign_out([&] {
             start.arrive_and_wait();

@@ -8,6 +8,7 @@
 #include "core/platform/regular_files.hpp"
 
 #include <chrono>
+#include <spdlog/spdlog.h>
 
 namespace tellura::auth {
 namespace {
@@ -156,25 +157,6 @@ Status<SessionStoreError> TokenStore::set_tokens(std::string access_token, std::
     return save();
 }
 
-void TokenStore::set_access_token(std::string access_token, std::int64_t access_token_exp_ms)
-{
-    {
-        std::unique_lock guard(record_lock_);
-        session_.access_token = std::move(access_token);
-        session_.access_token_exp_ms = access_token_exp_ms;
-    }
-    (void)save();
-}
-
-void TokenStore::set_refresh_token(std::string refresh_token)
-{
-    {
-        std::unique_lock guard(record_lock_);
-        session_.refresh_token = std::move(refresh_token);
-    }
-    (void)save();
-}
-
 Status<SessionStoreError> TokenStore::clear()
 {
     {
@@ -215,7 +197,10 @@ bool TokenStore::clear_if_refresh_token(const std::string& used_refresh_token)
         session_.access_token_exp_ms = 0;
         session_.user_id = 0;
     }
-    (void)save();
+    if (auto saved = save(); !saved) {
+        // The next start would find the ended session on disk and show it as signed in.
+        spdlog::warn("cleared session not saved: {}", saved.error().describe());
+    }
     return true;
 }
 
@@ -236,7 +221,10 @@ std::string TokenStore::device_id()
         }
         session_.device_id = fresh;
     }
-    (void)save();
+    if (auto saved = save(); !saved) {
+        // This run keeps the id; the next one makes another, and the service sees a new device.
+        spdlog::warn("device id not saved: {}", saved.error().describe());
+    }
     return fresh;
 }
 

@@ -59,11 +59,10 @@ public:
     SessionData session() const;
     const std::filesystem::path& path() const { return path_; }
 
-    // Each setter changes the record, then saves.
+    // Each setter changes the record, then saves. A save that fails, and whose status is not returned, is
+    // logged as a warning with its reason.
     Status<SessionStoreError> set_tokens(std::string access_token, std::string refresh_token,
                                          std::int64_t access_token_exp_ms, std::int64_t user_id);
-    void set_access_token(std::string access_token, std::int64_t access_token_exp_ms);
-    void set_refresh_token(std::string refresh_token);
     // Signs out: no tokens, expiry and user id 0; the device id stays.
     Status<SessionStoreError> clear();
 
