@@ -11,8 +11,18 @@
 #include <functional>
 #include <future>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <thread>
 
 namespace tellura::auth {
+
+void PrintTo(const LoginOutcome& outcome, std::ostream* out)
+{
+    static constexpr const char* kKinds[] = {"Success", "NeedsTwoFactor", "Failure"};
+    *out << kKinds[static_cast<int>(outcome.kind)] << "(\"" << outcome.message << "\""
+         << (outcome.ends_two_factor ? ", ends the two-factor step" : "") << ")";
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -134,7 +144,7 @@ TEST_F(AuthRepositoryTest, WrongPasswordShowsTheServiceTextAndChangesNothingButT
 TEST_F(AuthRepositoryTest, TwoFactorKeepsThePendingTokenInMemoryUntilTheRightCode)
 {
     auto repo = start();
-    EXPECT_EQ(repo->verify_two_factor("654321"), LoginOutcome::failure("Geen 2FA-sessie actief"));
+    EXPECT_EQ(repo->verify_two_factor("654321"), LoginOutcome::two_factor_ended("Geen 2FA-sessie actief"));
     EXPECT_EQ(svc_.count("POST", kVerifyPath), 0u);
 
     EXPECT_EQ(repo->login("bob", "bob-password-1"), LoginOutcome::needs_two_factor());
@@ -162,8 +172,76 @@ TEST_F(AuthRepositoryTest, TwoFactorKeepsThePendingTokenInMemoryUntilTheRightCod
     EXPECT_FALSE(requests[2].has_header("Authorization"));
 
     // The pending token is gone once used.
-    EXPECT_EQ(repo->verify_two_factor("654321"), LoginOutcome::failure("Geen 2FA-sessie actief"));
+    EXPECT_EQ(repo->verify_two_factor("654321"), LoginOutcome::two_factor_ended("Geen 2FA-sessie actief"));
     EXPECT_EQ(svc_.count("POST", kVerifyPath), 2u);
+}
+
+// The pending sign-in lives as long as the service's answer said. Once that has passed, a code is not even
+// sent: the service could only call it expired. The step ends, and a new sign-in works.
+TEST_F(AuthRepositoryTest, ASecondStepPastItsLifetimeEndsWithoutAsking)
+{
+    using namespace std::chrono;
+    svc_.state().set_two_factor_lifetime(1s);
+    auto repo = start();
+    const auto asked = steady_clock::now();
+    ASSERT_EQ(repo->login("bob", "bob-password-1"), LoginOutcome::needs_two_factor());
+    const auto deadline = repo->two_factor_deadline();
+    ASSERT_TRUE(deadline);
+    EXPECT_GE(*deadline, asked + 1s);
+    EXPECT_LE(*deadline, steady_clock::now() + 1s);
+    EXPECT_EQ(repo->end_lapsed_two_factor(), std::nullopt);
+    EXPECT_EQ(repo->verify_two_factor("000000"), LoginOutcome::failure("Onjuiste verificatiecode."));
+    EXPECT_EQ(repo->auth_state(), AuthState::two_factor_required());
+
+    // The lifetime itself has to pass.
+    std::this_thread::sleep_until(*deadline);
+    EXPECT_EQ(repo->verify_two_factor("654321"), LoginOutcome::two_factor_ended("2FA-sessie verlopen"));
+    EXPECT_EQ(svc_.count("POST", kVerifyPath), 1u);
+    EXPECT_EQ(repo->auth_state(), AuthState::logged_out());
+    EXPECT_EQ(repo->two_factor_deadline(), std::nullopt);
+    EXPECT_EQ(repo->end_lapsed_two_factor(), std::nullopt);
+
+    svc_.state().set_two_factor_lifetime(300s);
+    ASSERT_EQ(repo->login("bob", "bob-password-1"), LoginOutcome::needs_two_factor());
+    EXPECT_EQ(repo->verify_two_factor("654321"), LoginOutcome::success());
+    EXPECT_EQ(repo->auth_state(), AuthState::logged_in(bob_id_));
+}
+
+// The service ends a pending sign-in before its time (after too many wrong codes): its answer to the next
+// code, the right one included, ends the step with the service's text.
+TEST_F(AuthRepositoryTest, ASecondStepTheServiceCallsExpiredEnds)
+{
+    auto repo = start();
+    ASSERT_EQ(repo->login("bob", "bob-password-1"), LoginOutcome::needs_two_factor());
+    while (svc_.state().live_two_factor_sign_ins() > 0) {
+        ASSERT_LT(svc_.count("POST", kVerifyPath), 10u);
+        EXPECT_EQ(repo->verify_two_factor("000000"), LoginOutcome::failure("Onjuiste verificatiecode."));
+        EXPECT_EQ(repo->auth_state(), AuthState::two_factor_required());
+    }
+    EXPECT_EQ(repo->verify_two_factor("654321"), LoginOutcome::two_factor_ended("2FA-sessie verlopen"));
+    EXPECT_EQ(repo->auth_state(), AuthState::logged_out());
+    EXPECT_EQ(repo->two_factor_deadline(), std::nullopt);
+    const std::size_t sent = svc_.count("POST", kVerifyPath);
+    EXPECT_EQ(repo->verify_two_factor("654321"), LoginOutcome::two_factor_ended("Geen 2FA-sessie actief"));
+    EXPECT_EQ(svc_.count("POST", kVerifyPath), sent);
+}
+
+// Without a usable lifetime in the answer nothing lapses on its own; the service's answer still decides.
+TEST_F(AuthRepositoryTest, ASecondStepWithoutALifetimeHasNoDeadline)
+{
+    for (const nlohmann::json& lifetime : {nlohmann::json(), nlohmann::json(0), nlohmann::json(-5)}) {
+        SCOPED_TRACE(lifetime.dump());
+        nlohmann::json answer = {{"requires2FA", true}, {"pending2faToken", "p2fa_x"}};
+        if (!lifetime.is_null())
+            answer["pending2faExpiresIn"] = lifetime;
+        svc_.clear_routes();
+        svc_.on("POST", kLoginPath, ScriptedResponse::json(200, answer));
+        auto repo = start();
+        ASSERT_EQ(repo->login("bob", "bob-password-1"), LoginOutcome::needs_two_factor());
+        EXPECT_EQ(repo->two_factor_deadline(), std::nullopt);
+        EXPECT_EQ(repo->end_lapsed_two_factor(), std::nullopt);
+        EXPECT_EQ(repo->auth_state(), AuthState::two_factor_required());
+    }
 }
 
 TEST_F(AuthRepositoryTest, AnswersOfTheWrongShapeFailWithoutStoringAnything)
