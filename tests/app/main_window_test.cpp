@@ -44,8 +44,8 @@ TEST(MainWindow, HasEveryRootPropertyOnceAcrossItsAreas)
             ++count;
         }
     }
-    EXPECT_EQ(count, 133);
-    EXPECT_EQ(names.size(), 133) << "a property name is used in two areas";
+    EXPECT_EQ(count, 134);
+    EXPECT_EQ(names.size(), 134) << "a property name is used in two areas";
 }
 
 TEST(MainWindow, SettersEmitOnlyWhenTheValueChanges)

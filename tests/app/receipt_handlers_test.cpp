@@ -5,14 +5,34 @@
 #include "app/receipts/quick_receipt_file_picker.hpp"
 #include "app/support/handler_fixture.hpp"
 #include "fake_service/png_image.hpp"
+#include "support/special_files.hpp"
 
 #include <QQmlEngine>
 #include <fstream>
+#include <string>
 
 namespace {
 
 using namespace tellura::app;
 using tellura::testing::ScriptedResponse;
+
+// A line of /proc/self/status in KiB: VmRSS (resident now) or VmHWM (the peak since the last restart).
+long resident_kib(const std::string& key)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(key + ":"))
+            return std::stol(line.substr(key.size() + 1));
+    }
+    ADD_FAILURE() << key << " not found";
+    return 0;
+}
+
+// Starts VmHWM afresh from what is resident now.
+void restart_peak_resident()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
 
 // Holds each dialog open until the test answers it.
 class ScriptedPicker : public ReceiptFilePicker {
@@ -212,6 +232,30 @@ TEST_F(ReceiptHandlers, UnreadableFileEndsTheAddWithAFailureAndSendsNothing)
     EXPECT_EQ(receipts().receipts_message(), "Upload mislukt: Er ging iets mis. Probeer het opnieuw.");
     EXPECT_TRUE(receipts().receipts_message_is_error());
     EXPECT_EQ(service_.count("POST", "/api/receipts/*"), 0u);
+}
+
+// A file picked by mistake (a huge one, a pipe) is refused before anything of it is read: the add ends at
+// once with the failure banner, nothing is sent, and the program does not grow by the file's size.
+TEST_F(ReceiptHandlers, AFileTooLargeOrNoRegularFileEndsTheAddAtOnceWithoutReadingIt)
+{
+    using tellura::testing::SpecialFile;
+    for (const SpecialFile kind : {SpecialFile::Oversized, SpecialFile::Pipe}) {
+        SCOPED_TRACE(tellura::testing::special_file_name(kind));
+        const auto path = folder_.path() / "bon.jpg";
+        std::filesystem::remove(path);
+        ASSERT_TRUE(tellura::testing::make_special_file(path, kind, tellura::api::kMaxReceiptFileBytes + 1));
+        const long resident_before = resident_kib("VmRSS");
+        restart_peak_resident();
+        {
+            const tellura::testing::PipeRescue rescue(path, std::chrono::seconds(5));
+            ASSERT_TRUE(add(path));
+            EXPECT_EQ(rescue.rescues(), 0) << "the add waited for a writer of the pipe";
+        }
+        EXPECT_EQ(receipts().receipts_message(), "Upload mislukt: Er ging iets mis. Probeer het opnieuw.");
+        EXPECT_TRUE(receipts().receipts_message_is_error());
+        EXPECT_EQ(service_.count("POST", "/api/receipts/*"), 0u);
+        EXPECT_LT(resident_kib("VmHWM") - resident_before, 16 * 1024) << "memory grew while refusing";
+    }
 }
 
 TEST_F(ReceiptHandlers, RefusedUploadShowsTheStatusAndDoesNotReload)

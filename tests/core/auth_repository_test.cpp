@@ -2,15 +2,27 @@
 #include "core/api/endpoints/user.hpp"
 #include "core/auth/auth_repository.hpp"
 #include "core/platform/data_protection.hpp"
+#include "core/support/log_capture.hpp"
+#include "core/support/read_only_folder.hpp"
 #include "core/support/scratch_folder.hpp"
-#include "core/util/file_read.hpp"
 #include "fake_service/fake_service.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <thread>
 
 namespace tellura::auth {
+
+void PrintTo(const LoginOutcome& outcome, std::ostream* out)
+{
+    static constexpr const char* kKinds[] = {"Success", "NeedsTwoFactor", "Failure"};
+    *out << kKinds[static_cast<int>(outcome.kind)] << "(\"" << outcome.message << "\""
+         << (outcome.ends_two_factor ? ", ends the two-factor step" : "") << ")";
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -132,13 +144,13 @@ TEST_F(AuthRepositoryTest, WrongPasswordShowsTheServiceTextAndChangesNothingButT
 TEST_F(AuthRepositoryTest, TwoFactorKeepsThePendingTokenInMemoryUntilTheRightCode)
 {
     auto repo = start();
-    EXPECT_EQ(repo->verify_two_factor("654321"), LoginOutcome::failure("Geen 2FA-sessie actief"));
+    EXPECT_EQ(repo->verify_two_factor("654321"), LoginOutcome::two_factor_ended("Geen 2FA-sessie actief"));
     EXPECT_EQ(svc_.count("POST", kVerifyPath), 0u);
 
     EXPECT_EQ(repo->login("bob", "bob-password-1"), LoginOutcome::needs_two_factor());
     EXPECT_EQ(repo->auth_state(), AuthState::two_factor_required());
     EXPECT_FALSE(store_->has_tokens());
-    const std::string file = read_whole_file(session_file()).value();
+    const std::string file = test::file_content(session_file());
     const std::string plain = platform::unprotect_data(file, session_file()).value();
     EXPECT_EQ(plain.find("p2fa_"), std::string::npos);
 
@@ -160,8 +172,76 @@ TEST_F(AuthRepositoryTest, TwoFactorKeepsThePendingTokenInMemoryUntilTheRightCod
     EXPECT_FALSE(requests[2].has_header("Authorization"));
 
     // The pending token is gone once used.
-    EXPECT_EQ(repo->verify_two_factor("654321"), LoginOutcome::failure("Geen 2FA-sessie actief"));
+    EXPECT_EQ(repo->verify_two_factor("654321"), LoginOutcome::two_factor_ended("Geen 2FA-sessie actief"));
     EXPECT_EQ(svc_.count("POST", kVerifyPath), 2u);
+}
+
+// The pending sign-in lives as long as the service's answer said. Once that has passed, a code is not even
+// sent: the service could only call it expired. The step ends, and a new sign-in works.
+TEST_F(AuthRepositoryTest, ASecondStepPastItsLifetimeEndsWithoutAsking)
+{
+    using namespace std::chrono;
+    svc_.state().set_two_factor_lifetime(1s);
+    auto repo = start();
+    const auto asked = steady_clock::now();
+    ASSERT_EQ(repo->login("bob", "bob-password-1"), LoginOutcome::needs_two_factor());
+    const auto deadline = repo->two_factor_deadline();
+    ASSERT_TRUE(deadline);
+    EXPECT_GE(*deadline, asked + 1s);
+    EXPECT_LE(*deadline, steady_clock::now() + 1s);
+    EXPECT_EQ(repo->end_lapsed_two_factor(), std::nullopt);
+    EXPECT_EQ(repo->verify_two_factor("000000"), LoginOutcome::failure("Onjuiste verificatiecode."));
+    EXPECT_EQ(repo->auth_state(), AuthState::two_factor_required());
+
+    // The lifetime itself has to pass.
+    std::this_thread::sleep_until(*deadline);
+    EXPECT_EQ(repo->verify_two_factor("654321"), LoginOutcome::two_factor_ended("2FA-sessie verlopen"));
+    EXPECT_EQ(svc_.count("POST", kVerifyPath), 1u);
+    EXPECT_EQ(repo->auth_state(), AuthState::logged_out());
+    EXPECT_EQ(repo->two_factor_deadline(), std::nullopt);
+    EXPECT_EQ(repo->end_lapsed_two_factor(), std::nullopt);
+
+    svc_.state().set_two_factor_lifetime(300s);
+    ASSERT_EQ(repo->login("bob", "bob-password-1"), LoginOutcome::needs_two_factor());
+    EXPECT_EQ(repo->verify_two_factor("654321"), LoginOutcome::success());
+    EXPECT_EQ(repo->auth_state(), AuthState::logged_in(bob_id_));
+}
+
+// The service ends a pending sign-in before its time (after too many wrong codes): its answer to the next
+// code, the right one included, ends the step with the service's text.
+TEST_F(AuthRepositoryTest, ASecondStepTheServiceCallsExpiredEnds)
+{
+    auto repo = start();
+    ASSERT_EQ(repo->login("bob", "bob-password-1"), LoginOutcome::needs_two_factor());
+    while (svc_.state().live_two_factor_sign_ins() > 0) {
+        ASSERT_LT(svc_.count("POST", kVerifyPath), 10u);
+        EXPECT_EQ(repo->verify_two_factor("000000"), LoginOutcome::failure("Onjuiste verificatiecode."));
+        EXPECT_EQ(repo->auth_state(), AuthState::two_factor_required());
+    }
+    EXPECT_EQ(repo->verify_two_factor("654321"), LoginOutcome::two_factor_ended("2FA-sessie verlopen"));
+    EXPECT_EQ(repo->auth_state(), AuthState::logged_out());
+    EXPECT_EQ(repo->two_factor_deadline(), std::nullopt);
+    const std::size_t sent = svc_.count("POST", kVerifyPath);
+    EXPECT_EQ(repo->verify_two_factor("654321"), LoginOutcome::two_factor_ended("Geen 2FA-sessie actief"));
+    EXPECT_EQ(svc_.count("POST", kVerifyPath), sent);
+}
+
+// Without a usable lifetime in the answer nothing lapses on its own; the service's answer still decides.
+TEST_F(AuthRepositoryTest, ASecondStepWithoutALifetimeHasNoDeadline)
+{
+    for (const nlohmann::json& lifetime : {nlohmann::json(), nlohmann::json(0), nlohmann::json(-5)}) {
+        SCOPED_TRACE(lifetime.dump());
+        nlohmann::json answer = {{"requires2FA", true}, {"pending2faToken", "p2fa_x"}};
+        if (!lifetime.is_null())
+            answer["pending2faExpiresIn"] = lifetime;
+        svc_.clear_routes();
+        svc_.on("POST", kLoginPath, ScriptedResponse::json(200, answer));
+        auto repo = start();
+        ASSERT_EQ(repo->login("bob", "bob-password-1"), LoginOutcome::needs_two_factor());
+        EXPECT_EQ(repo->two_factor_deadline(), std::nullopt);
+        EXPECT_EQ(repo->end_lapsed_two_factor(), std::nullopt);
+        EXPECT_EQ(repo->auth_state(), AuthState::two_factor_required());
+    }
 }
 
 TEST_F(AuthRepositoryTest, AnswersOfTheWrongShapeFailWithoutStoringAnything)
@@ -236,6 +316,82 @@ TEST_F(AuthRepositoryTest, SessionThatCannotBeSavedFailsButKeepsTheTokensForThis
     EXPECT_EQ(repo->auth_state(), AuthState::two_factor_required());
     EXPECT_TRUE(store_->has_tokens());
     EXPECT_TRUE(api::get_user_details(*client_).ok());
+}
+
+// No save of the session fails unnoticed: each road that saves logs one warning with the reason, and never
+// what the session holds.
+TEST_F(AuthRepositoryTest, EveryFailedSessionSaveIsLoggedOnceWithItsReason)
+{
+    fs::create_directories(session_file().parent_path());
+    const test::ScopedReadOnlyFolder read_only(session_file().parent_path());
+    if (!read_only.holds())
+        GTEST_SKIP() << "a folder cannot be made read-only here";
+    auto repo = start();
+    std::vector<std::string> tokens;
+    auto keep_tokens = [&] {
+        for (const auto& token : {store_->access_token(), store_->refresh_token()})
+            if (token)
+                tokens.push_back(*token);
+    };
+    struct Step {
+        const char* road;
+        std::vector<std::string> warnings;
+        std::function<void()> run;
+    };
+    const Step steps[] = {
+        {"first device id and the tokens after sign-in",
+         {"device id not saved: ", "session not saved: "},
+         [&] { EXPECT_NE(repo->login("anna", "anna-password-1"), LoginOutcome::success()); }},
+        {"tokens after the second factor",
+         {"session not saved: "},
+         [&] {
+             ASSERT_EQ(repo->login("bob", "bob-password-1"), LoginOutcome::needs_two_factor());
+             EXPECT_NE(repo->verify_two_factor("654321"), LoginOutcome::success());
+         }},
+        {"renewed tokens",
+         {"renewed session not saved: "},
+         [&] {
+             svc_.state().expire_access_tokens();
+             EXPECT_TRUE(api::get_user_details(*client_).ok());
+         }},
+        {"the clear after a refused renewal",
+         {"cleared session not saved: "},
+         [&] {
+             svc_.state().expire_access_tokens();
+             svc_.state().set_refuse_refresh(true);
+             EXPECT_FALSE(api::get_user_details(*client_).ok());
+             EXPECT_FALSE(store_->has_tokens());
+             svc_.state().set_refuse_refresh(false);
+         }},
+        {"sign-out's clear",
+         {"signed-out session not saved: "},
+         [&] {
+             EXPECT_NE(repo->login("anna", "anna-password-1"), LoginOutcome::success());
+             keep_tokens();
+             repo->logout();
+         }},
+    };
+    std::string logged;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.road);
+        const test::LogCapture log;
+        step.run();
+        keep_tokens();
+        const std::string text = log.text();
+        logged += text;
+        for (const std::string& warning : step.warnings) {
+            const auto at = text.find(warning);
+            ASSERT_NE(at, std::string::npos) << warning << "\n" << text;
+            EXPECT_EQ(text.find(warning, at + 1), std::string::npos) << "logged once: " << text;
+            const auto line_start = text.rfind('\n', at) + 1; // npos + 1 is 0
+            const std::string line = text.substr(line_start, text.find('\n', at) - line_start);
+            EXPECT_NE(line.find("[warning] "), std::string::npos) << line;
+            EXPECT_GT(line.size(), line.find(warning) + warning.size()) << "with its reason: " << line;
+        }
+    }
+    for (const std::string& token : tokens)
+        EXPECT_EQ(logged.find(token), std::string::npos) << "a token was logged";
+    EXPECT_FALSE(fs::exists(session_file()));
 }
 
 TEST_F(AuthRepositoryTest, SignOutTellsTheServiceThenForgetsTheSessionButNotTheDevice)

@@ -447,14 +447,15 @@ TEST_F(EndpointCallsTest, ReceiptUploadRefreshesWithTheTokenStoredAfterTheRefusa
     // renewed token for its own fresh one, since it was not the one the service refused.
     const auto other = svc_.state().issue_tokens(user_id_);
     bool first = true;
-    svc_.on_call("POST", "/api/receipts/upload",
-                 [&](const LoggedRequest&) -> std::optional<ScriptedResponse> {
-                     if (std::exchange(first, false)) {
-                         store_->set_access_token(other.access_token, 1);
-                         return ScriptedResponse::json(401, {{"error", "Niet geautoriseerd."}});
-                     }
-                     return ScriptedResponse::json(200, {{"success", true}});
-                 });
+    svc_.on_call(
+        "POST", "/api/receipts/upload", [&](const LoggedRequest&) -> std::optional<ScriptedResponse> {
+            if (std::exchange(first, false)) {
+                (void)store_->set_refreshed_tokens(store_->generation(), store_->refresh_token().value(),
+                                                   other.access_token, 1, other.refresh_token);
+                return ScriptedResponse::json(401, {{"error", "Niet geautoriseerd."}});
+            }
+            return ScriptedResponse::json(200, {{"success", true}});
+        });
 
     auto uploaded = upload_receipt(*client_, ReceiptUploadInput{"B", "bon.webp"});
     ASSERT_TRUE(uploaded.ok()) << uploaded.error().log_text();

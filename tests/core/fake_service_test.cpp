@@ -314,10 +314,21 @@ TEST(FakeServiceTest, TwoFactorSignInNeedsTheRightCode)
     ASSERT_EQ(right->status, 200) << right->body;
     EXPECT_EQ(body_of(right)["success"], true);
     // The pending token is used up, and with a lifetime of 0 the access token is already expired.
-    EXPECT_EQ(post("/auth/mobile/2fa/verify", {{"pending2faToken", pending}, {"code", "654321"}})->status,
-              401);
+    auto used = post("/auth/mobile/2fa/verify", {{"pending2faToken", pending}, {"code", "654321"}});
+    EXPECT_EQ(used->status, 401);
+    EXPECT_EQ(body_of(used), (json{{"error", "2FA-sessie verlopen"}, {"code", "2fa_expired"}}));
     auto late = client.Get("/api/userDetails", bearer(body_of(right)["accessToken"]));
     EXPECT_EQ(body_of(late)["code"], "token_expired");
+
+    // A pending sign-in lives as long as the answer says; once that has passed even the right code is late.
+    svc.state().set_two_factor_lifetime(0s);
+    const json brief =
+        body_of(post("/auth/mobile/login", {{"userOrEmail", "twee"}, {"password", "geheim-wachtwoord"}}));
+    EXPECT_EQ(brief["pending2faExpiresIn"], 0);
+    EXPECT_EQ(svc.state().live_two_factor_sign_ins(), 0);
+    auto expired =
+        post("/auth/mobile/2fa/verify", {{"pending2faToken", brief["pending2faToken"]}, {"code", "654321"}});
+    EXPECT_EQ(body_of(expired)["error"], "2FA-sessie verlopen");
 }
 
 TEST(FakeServiceTest, MonthListFollowsTheBudgetPeriodAndPaidOccurrences)

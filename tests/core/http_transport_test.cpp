@@ -73,11 +73,20 @@ TEST_F(HttpTransportTest, MultipartPartsArriveWithNamesFileNamesAndTypes)
     const std::string picture("\x89PNG\r\n\x1a\n\0binary", 14);
     upload.multipart.push_back({"file", picture, "bon.png", "image/png"});
     upload.multipart.push_back({"note", "lunch", std::nullopt, ""});
+    // A part that borrows its bytes, larger than one read of the transfer.
+    std::string scan(3 << 20, '\0');
+    for (std::size_t i = 0; i < scan.size(); ++i)
+        scan[i] = static_cast<char>(i * 7);
+    MultipartPart borrowed{"scan", "not sent", "scan.pdf", "application/pdf"};
+    borrowed.borrowed_data = scan;
+    upload.multipart.push_back(borrowed);
     ASSERT_TRUE(transport_.perform(upload));
 
     const auto logged = fake_.last_request("POST", "/upload");
     ASSERT_TRUE(logged);
-    ASSERT_EQ(logged->parts.size(), 2u);
+    ASSERT_EQ(logged->parts.size(), 3u);
+    EXPECT_EQ(logged->parts[2].filename, "scan.pdf");
+    EXPECT_TRUE(logged->parts[2].bytes == scan) << "the borrowed bytes arrive whole";
     EXPECT_EQ(logged->parts[0].name, "file");
     EXPECT_EQ(logged->parts[0].filename, "bon.png");
     EXPECT_EQ(logged->parts[0].content_type, "image/png");

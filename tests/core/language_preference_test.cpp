@@ -2,7 +2,6 @@
 #include "core/app_data/language_preference.hpp"
 #include "core/platform/private_files.hpp"
 #include "core/support/scratch_folder.hpp"
-#include "core/util/file_read.hpp"
 
 #include <gtest/gtest.h>
 
@@ -66,14 +65,14 @@ TEST(LanguagePreference, LivesInTheProjectFolderOfTheRoamingFolder)
     EXPECT_EQ(load_language_preference(), std::nullopt);
 
     save_language(3);
-    EXPECT_EQ(read_whole_file(data_dir / "lang.txt").value(), "fr");
+    EXPECT_EQ(test::file_content(data_dir / "lang.txt"), "fr");
     EXPECT_TRUE(test::private_to_owner(data_dir));
     EXPECT_TRUE(test::private_to_owner(scratch.path() / "data" / "Tellura"));
     EXPECT_TRUE(test::private_to_owner(data_dir / "lang.txt"));
     EXPECT_EQ(load_language_preference(), 3);
 
     save_language(0);
-    EXPECT_EQ(read_whole_file(data_dir / "lang.txt").value(), "nl");
+    EXPECT_EQ(test::file_content(data_dir / "lang.txt"), "nl");
     EXPECT_EQ(load_language_preference(), 0);
 
     ASSERT_TRUE(platform::write_file_atomically(data_dir / "lang.txt", "  \n").ok());
@@ -119,7 +118,7 @@ TEST(LanguagePreference, WithoutADataFolderNothingIsReadOrWritten)
     EXPECT_EQ(language_file_path(), std::nullopt);
     EXPECT_EQ(load_language_preference(), std::nullopt);
     save_language(2);
-    EXPECT_EQ(read_whole_file(scratch.path() / "lang.txt").value(), "de");
+    EXPECT_EQ(test::file_content(scratch.path() / "lang.txt"), "de");
     EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()), 1);
 }
 

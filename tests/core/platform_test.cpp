@@ -3,7 +3,6 @@
 #include "core/platform/known_folders.hpp"
 #include "core/platform/private_files.hpp"
 #include "core/support/scratch_folder.hpp"
-#include "core/util/file_read.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +12,6 @@ namespace {
 namespace fs = std::filesystem;
 using test::ScopedEnv;
 using test::ScratchFolder;
-
-std::string read(const fs::path& file)
-{
-    auto bytes = read_whole_file(file);
-    EXPECT_TRUE(bytes.ok()) << file;
-    return bytes.ok() ? bytes.value() : std::string();
-}
 
 TEST(DataProtection, RoundTripsAndKeepsTheKeyPrivate)
 {
@@ -97,7 +89,7 @@ TEST(PrivateFiles, CreatesOwnerOnlyFoldersAndReplacesFilesWhole)
     const fs::path file = dir / "f.txt";
     ASSERT_TRUE(platform::write_file_atomically(file, "first, longer content").ok());
     ASSERT_TRUE(platform::write_file_atomically(file, "second").ok());
-    EXPECT_EQ(read(file), "second");
+    EXPECT_EQ(test::file_content(file), "second");
     EXPECT_TRUE(test::private_to_owner(file));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "no temporary left";
 

@@ -180,17 +180,20 @@ TEST_F(TokenRefreshTest, AnUndecodableRefreshAnswerKeepsTheSession)
 
 TEST_F(TokenRefreshTest, WithoutARefreshTokenNothingIsAsked)
 {
-    store_->set_access_token("stale", 0);
+    auto store =
+        std::make_shared<auth::TokenStore>(store_->path(), SessionData{"stale", std::nullopt, 0, 0, {}});
+    ApiClient client(store, fake_.base_url());
     fake_.on("GET", "/api/userDetails", ScriptedResponse::json(401, Json::object()));
 
-    EXPECT_EQ(client_->get_json<UserDetails>("/api/userDetails").error(), ApiErrorKind::unauthorized());
+    EXPECT_EQ(client.get_json<UserDetails>("/api/userDetails").error(), ApiErrorKind::unauthorized());
     EXPECT_EQ(refresh_requests(), 0u);
 }
 
 TEST_F(TokenRefreshTest, AnotherThreadsFreshTokenIsUsedWithoutAsking)
 {
     sign_in();
-    store_->set_access_token("renewed-meanwhile", 0);
+    ASSERT_TRUE(store_->set_refreshed_tokens(store_->generation(), tokens_.refresh_token, "renewed-meanwhile",
+                                             0, "rt-renewed"));
     auto token = client_->refresh_tokens(tokens_.access_token, store_->generation());
     ASSERT_TRUE(token);
     EXPECT_EQ(token.value(), "renewed-meanwhile");

@@ -2,8 +2,8 @@
 #include "core/platform/data_protection.hpp"
 #include "core/platform/private_files.hpp"
 #include "core/support/scratch_folder.hpp"
-#include "core/util/file_read.hpp"
 
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <latch>
@@ -23,7 +23,7 @@ protected:
     // The folder of the session file does not exist until the first save.
     fs::path session_file() const { return scratch_.path() / "data" / "session.bin"; }
 
-    std::string file_bytes() const { return read_whole_file(session_file()).value(); }
+    std::string file_bytes() const { return test::file_content(session_file()); }
 
     // The JSON text inside the protected file.
     std::string file_json() const
@@ -286,16 +286,18 @@ TEST_F(TokenStoreTest, TwoThreadsAskingForTheDeviceIdGetOneId)
     }
 }
 
+// A renewal and a sign-out at the same moment, as the client runs them: whichever changes the record last,
+// the file ends up holding that record.
 TEST_F(TokenStoreTest, RacingSavesNeverLeaveAnOlderRecordOnDisk)
 {
     auto store = signed_in_store();
     for (int round = 0; round < 200; ++round) {
         ASSERT_TRUE(store->set_tokens("acc", "ref", kExpiry, 42).ok());
+        const auto session = store->generation();
         std::latch start(2);
         std::thread refresh([&] {
             start.arrive_and_wait();
-            store->set_access_token("acc-new", kExpiry + 1);
-            store->set_refresh_token("ref-new");
+            (void)store->set_refreshed_tokens(session, "ref", "acc-new", kExpiry + 1, "ref-new");
         });
         std::thread sign_out([&] {
             start.arrive_and_wait();
@@ -317,6 +319,41 @@ TEST_F(TokenStoreTest, AFailedSaveKeepsTheNewValuesInMemory)
     EXPECT_NE(saved.error().describe(), "write session file") << "the cause stays attached";
     EXPECT_EQ(store->access_token(), "a");
     EXPECT_TRUE(store->has_tokens());
+}
+
+// After a restore from a backup the files may be readable by everyone: loading makes the folder and the two
+// session files the owner's alone again, touches nothing else, and the session works as before.
+TEST_F(TokenStoreTest, LoadingNarrowsLooseModesOfTheFolderTheSessionAndItsKey)
+{
+    using fs::perms;
+    const SessionData saved = signed_in_store()->session();
+    const fs::path folder = session_file().parent_path();
+    const fs::path key = folder / "session.key";
+    const fs::path other = folder / "lang.txt";
+    std::ofstream(other) << "nl";
+    const fs::path elsewhere = scratch_.path() / "elsewhere.bin";
+    std::ofstream(elsewhere) << "not ours to change";
+    const perms loose_file = perms::owner_read | perms::owner_write | perms::group_read | perms::others_read;
+    fs::permissions(folder, perms::owner_all | perms::group_read | perms::group_exec | perms::others_read |
+                                perms::others_exec);
+    for (const fs::path& file : {session_file(), key, other, elsewhere})
+        fs::permissions(file, loose_file);
+
+    auto loaded = TokenStore::load_from(session_file());
+    EXPECT_EQ(test::permissions_of(folder), perms::owner_all);
+    EXPECT_EQ(test::permissions_of(session_file()), perms::owner_read | perms::owner_write);
+    EXPECT_EQ(test::permissions_of(key), perms::owner_read | perms::owner_write);
+    EXPECT_EQ(test::permissions_of(other), loose_file);
+    EXPECT_EQ(test::permissions_of(elsewhere), loose_file);
+    EXPECT_EQ(loaded->session(), saved);
+    ASSERT_TRUE(loaded->set_tokens("acc-2", "ref-2", kExpiry, 42).ok());
+    EXPECT_EQ(TokenStore::load_from(session_file())->access_token(), "acc-2");
+
+    // A link in the session file's place is followed for reading, but what it points to is not changed.
+    fs::remove(session_file());
+    fs::create_symlink(elsewhere, session_file());
+    (void)TokenStore::load_from(session_file());
+    EXPECT_EQ(test::permissions_of(elsewhere), loose_file);
 }
 
 TEST_F(TokenStoreTest, LivesInTheDataFolderOrElseTheWorkingDirectory)

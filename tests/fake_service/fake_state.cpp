@@ -148,6 +148,20 @@ void FakeState::set_access_token_lifetime(std::chrono::seconds lifetime)
     impl_->access_lifetime = lifetime;
 }
 
+void FakeState::set_two_factor_lifetime(std::chrono::seconds lifetime)
+{
+    std::lock_guard lock(impl_->mutex);
+    impl_->two_factor_lifetime = lifetime;
+}
+
+int FakeState::live_two_factor_sign_ins() const
+{
+    std::lock_guard lock(impl_->mutex);
+    const auto now = std::chrono::steady_clock::now();
+    return static_cast<int>(std::count_if(impl_->pending.begin(), impl_->pending.end(),
+                                          [&](const auto& entry) { return now < entry.second.expires; }));
+}
+
 void FakeState::fail_next_authenticated(int count)
 {
     std::lock_guard lock(impl_->mutex);

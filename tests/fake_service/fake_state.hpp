@@ -9,7 +9,9 @@
 // - Refresh rotates: the used refresh token dies, a new pair is issued; older access tokens stay valid until
 //   they expire. A session signed in with a "deviceId" renews only for that device id. Sign-out (itself an
 //   authenticated call) revokes the refresh token it is sent and the access token it carries.
-// - Pending two-factor tokens live 300 s and survive up to four wrong codes.
+// - Pending two-factor tokens live 300 s (the sign-in answer says so in "pending2faExpiresIn") and survive up
+//   to four wrong codes; after that, or once their time is up, verification answers 401
+//   {"error": "2FA-sessie verlopen", "code": "2fa_expired"}.
 // - GET /api/transactions?year&month lists one budget period (start day = the account's customStartDay):
 //   every one-time entry dated in it and every occurrence of a recurring entry (displayDate = the
 //   occurrence's date, paid/status per occurrence); archived entries are left out.
@@ -95,6 +97,10 @@ public:
     // --- Test knobs
     // Lifetime of access tokens issued from now on (default 900 s; 0 = they expire at once).
     void set_access_token_lifetime(std::chrono::seconds lifetime);
+    // Lifetime of pending two-factor sign-ins started from now on (default 300 s).
+    void set_two_factor_lifetime(std::chrono::seconds lifetime);
+    // Pending two-factor sign-ins whose lifetime has not passed and that still take a code.
+    int live_two_factor_sign_ins() const;
     // The next `count` authenticated calls answer 401, whatever token they carry.
     void fail_next_authenticated(int count);
     // While on, every refresh is refused with `status` (401 by default) and the session is left as it was.

@@ -1,7 +1,9 @@
 // tellura-fake-service: the fake service with demo data on 127.0.0.1, for trying the program locally.
 //
-//   tellura-fake-service [--port N] [--access-token-lifetime SECONDS] [--start-day DAY] [--quiet]
+//   tellura-fake-service [--port N] [--access-token-lifetime SECONDS] [--two-factor-lifetime SECONDS]
+//                        [--start-day DAY] [--quiet]
 //
+// --two-factor-lifetime sets how long a sign-in that waits for its second factor stays open (default 300).
 // --start-day gives the demo account a budget period that starts on that day (1 to 31).
 // Prints the bound port alone on the first line of standard output, then one line per request on standard
 // error (method and path only: never headers, bodies or query values). Stops on SIGTERM or SIGINT.
@@ -32,8 +34,8 @@ std::optional<long> parse_number(std::string_view text, long max)
 
 int usage()
 {
-    std::cerr << "usage: tellura-fake-service [--port N] [--access-token-lifetime SECONDS] [--start-day DAY] "
-                 "[--quiet]\n";
+    std::cerr << "usage: tellura-fake-service [--port N] [--access-token-lifetime SECONDS] "
+                 "[--two-factor-lifetime SECONDS] [--start-day DAY] [--quiet]\n";
     return 2;
 }
 
@@ -45,6 +47,7 @@ int main(int argc, char** argv)
 
     long port = 0;
     long lifetime = 900;
+    long two_factor_lifetime = 300;
     std::optional<long> start_day;
     bool quiet = false;
     for (int i = 1; i < argc; ++i) {
@@ -55,6 +58,12 @@ int main(int argc, char** argv)
                 return usage();
             }
             (arg == "--port" ? port : lifetime) = *value;
+        } else if (arg == "--two-factor-lifetime" && i + 1 < argc) {
+            const auto value = parse_number(argv[++i], 86'400);
+            if (!value) {
+                return usage();
+            }
+            two_factor_lifetime = *value;
         } else if (arg == "--start-day" && i + 1 < argc) {
             start_day = parse_number(argv[++i], 31);
             if (!start_day || *start_day < 1) {
@@ -86,6 +95,7 @@ int main(int argc, char** argv)
         return 1;
     }
     service->state().set_access_token_lifetime(std::chrono::seconds(lifetime));
+    service->state().set_two_factor_lifetime(std::chrono::seconds(two_factor_lifetime));
     if (start_day) {
         service->state().set_custom_start_day(demo.demo_user_id, static_cast<int>(*start_day));
     }

@@ -6,7 +6,6 @@ namespace tellura::testing {
 namespace {
 
 constexpr auto refresh_lifetime = std::chrono::hours(24 * 30);
-constexpr auto pending_lifetime = std::chrono::seconds(300);
 constexpr int max_code_attempts = 5;
 
 std::string ascii_lower(std::string_view text)
@@ -132,11 +131,11 @@ std::optional<ScriptedResponse> FakeState::Impl::auth_call(const LoggedRequest& 
         if (user->profile.two_factor_code) {
             const std::string token = new_token("p2fa_");
             pending[token] = {user->id, device ? *device : std::string(),
-                              std::chrono::steady_clock::now() + pending_lifetime, 0};
+                              std::chrono::steady_clock::now() + two_factor_lifetime, 0};
             return json_reply(200, Json{{"success", false},
                                         {"requires2FA", true},
                                         {"pending2faToken", token},
-                                        {"pending2faExpiresIn", pending_lifetime.count()}});
+                                        {"pending2faExpiresIn", two_factor_lifetime.count()}});
         }
         return json_reply(
             200, signed_in_answer(*user, issue(user->id, device ? *device : std::string()), access_lifetime));
@@ -153,7 +152,7 @@ std::optional<ScriptedResponse> FakeState::Impl::auth_call(const LoggedRequest& 
             if (it != pending.end()) {
                 pending.erase(it);
             }
-            return error_reply(401, "Je verificatie is verlopen. Log opnieuw in.", "2fa_expired");
+            return error_reply(401, "2FA-sessie verlopen", "2fa_expired");
         }
         Account* user = account(it->second.user_id);
         if (!user || !user->profile.two_factor_code || *user->profile.two_factor_code != *code) {

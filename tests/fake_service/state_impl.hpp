@@ -98,6 +98,7 @@ struct FakeState::Impl {
     std::map<std::string, Picture> public_pictures;
 
     std::chrono::seconds access_lifetime{900};
+    std::chrono::seconds two_factor_lifetime{300};
     int fail_next_authenticated = 0;
     bool refuse_refresh = false;
     int refuse_refresh_status = 401;

@@ -13,7 +13,7 @@ TestCase {
     readonly property var defaults: ({
         session: {
             screen: "login", page: "dashboard", language_index: 0, auth_busy: false, auth_message: "",
-            user_name: "", has_avatar: false
+            login_user_text: "", user_name: "", has_avatar: false
         },
         entry: {
             transaction_dialog_open: false, entry_id: 0, entry_kind: "expense", entry_description: "",
@@ -104,6 +104,6 @@ TestCase {
             }
         }
         // The avatar picture (an empty image) and the two translation probes are the other three.
-        compare(checked, 130)
+        compare(checked, 131)
     }
 }

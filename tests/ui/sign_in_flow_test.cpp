@@ -1,9 +1,11 @@
 // The sign-in road end to end: the real window, the start-up composition and the fake service's demo
 // accounts, driven with mouse clicks and key presses.
+#include "core/auth/auth_repository.hpp"
 #include "core/auth/token_store.hpp"
 #include "core/text/language.hpp"
 #include "program_fixture.hpp"
 
+#include <QCoreApplication>
 #include <QQmlProperty>
 #include <atomic>
 #include <fstream>
@@ -177,6 +179,108 @@ TEST_F(SignInFlow, TheTwoFactorAccountPassesTheSecondStep)
     EXPECT_EQ(session().auth_message(), QString());
     ASSERT_TRUE(wait_for([&] { return session().user_name() == qs(DemoData::twofactor_username); }));
     EXPECT_TRUE(TokenStore::read_session_file(session_file()).value().access_token.has_value());
+}
+
+// The pending sign-in lives a few seconds. A wrong code within that time keeps the two-factor screen; once
+// the time has passed the window goes back to the sign-in screen by itself, with the text the next code would
+// have got and the user name as typed, and signing in again works.
+TEST_F(SignInFlow, AnUnusedSecondStepReturnsToTheSignInScreenWhenItsLifetimeHasPassed)
+{
+    service_->state().set_two_factor_lifetime(std::chrono::seconds(3));
+    start();
+    sign_in(DemoData::twofactor_email, DemoData::twofactor_password);
+    ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("twofactor"); }));
+
+    type_into("code_box", QStringLiteral("000000"));
+    press_enter();
+    ASSERT_TRUE(wait_for([&] { return !session().auth_busy() && !session().auth_message().isEmpty(); }));
+    EXPECT_EQ(session().auth_message(), QStringLiteral("Onjuiste verificatiecode."));
+    EXPECT_EQ(session().screen(), QStringLiteral("twofactor"));
+
+    // The lifetime itself must pass here; the wait ends with the screen change.
+    ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("login"); }, 15000));
+    EXPECT_EQ(session().auth_message(), QStringLiteral("2FA-sessie verlopen"));
+    EXPECT_FALSE(session().auth_busy());
+    ASSERT_NE(item("LoginScreen"), nullptr);
+    EXPECT_EQ(input_of("user_box")->property("text").toString(), qs(DemoData::twofactor_email));
+    EXPECT_EQ(input_of("password_box")->property("text").toString(), QString());
+    EXPECT_EQ(service_->count("POST", "/auth/mobile/2fa/verify"), 1u);
+
+    type_into("password_box", qs(DemoData::twofactor_password));
+    press_enter();
+    ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("twofactor"); }));
+    EXPECT_EQ(session().auth_message(), QString());
+    type_into("code_box", qs(DemoData::twofactor_code));
+    press_enter();
+    ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("dashboard"); }));
+    EXPECT_EQ(service_->state().live_two_factor_sign_ins(), 0);
+}
+
+// The service ends the pending sign-in before its time (too many wrong codes): its answer sends the window
+// back to the sign-in screen with the service's text, even for the right code, and a new sign-in works.
+TEST_F(SignInFlow, ASecondStepTheServiceCallsExpiredReturnsToTheSignInScreen)
+{
+    start();
+    sign_in(DemoData::twofactor_email, DemoData::twofactor_password);
+    ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("twofactor"); }));
+    click(input_of("code_box"));
+    type(QStringLiteral("000000"));
+    for (std::size_t attempt = 1; service_->state().live_two_factor_sign_ins() > 0; ++attempt) {
+        ASSERT_LE(attempt, 10u);
+        press_enter();
+        ASSERT_TRUE(wait_for([&] { return service_->count("POST", "/auth/mobile/2fa/verify") == attempt; }));
+        ASSERT_TRUE(wait_for([&] { return !session().auth_busy(); }));
+        EXPECT_EQ(session().auth_message(), QStringLiteral("Onjuiste verificatiecode."));
+        EXPECT_EQ(session().screen(), QStringLiteral("twofactor"));
+    }
+
+    QQuickItem* code = input_of("code_box");
+    code->setProperty("text", QString());
+    click(code);
+    type(qs(DemoData::twofactor_code));
+    press_enter();
+    ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("login"); }));
+    EXPECT_EQ(session().auth_message(), QStringLiteral("2FA-sessie verlopen"));
+    EXPECT_FALSE(session().auth_busy());
+    EXPECT_EQ(input_of("user_box")->property("text").toString(), qs(DemoData::twofactor_email));
+
+    type_into("password_box", qs(DemoData::twofactor_password));
+    press_enter();
+    ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("twofactor"); }));
+    type_into("code_box", qs(DemoData::twofactor_code));
+    press_enter();
+    ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("dashboard"); }));
+}
+
+// A code still on its way when the lifetime passes is left to its answer; an answer that keeps the step open
+// (a wrong code the service took in time) then finds the lifetime passed, and the window goes back.
+TEST_F(SignInFlow, ACodeOnItsWayWhenTheLifetimeEndsLetsItsAnswerDecide)
+{
+    service_->state().set_two_factor_lifetime(std::chrono::seconds(2));
+    start();
+    sign_in(DemoData::twofactor_email, DemoData::twofactor_password);
+    ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("twofactor"); }));
+    service_->hold_requests("/auth/mobile/2fa/verify");
+    service_->on("POST", "/auth/mobile/2fa/verify",
+                 tellura::testing::ScriptedResponse::json(
+                     401, {{"error", "Onjuiste verificatiecode."}, {"code", "2fa_invalid"}}));
+    type_into("code_box", QStringLiteral("000000"));
+    press_enter();
+    ASSERT_TRUE(service_->wait_for_held(1));
+
+    // The lifetime itself must pass here; then the window's own check comes due while the code is away.
+    const auto deadline = app_->repository()->two_factor_deadline();
+    ASSERT_TRUE(deadline);
+    std::this_thread::sleep_until(*deadline);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(session().screen(), QStringLiteral("twofactor"));
+    EXPECT_TRUE(session().auth_busy());
+
+    service_->release_held();
+    ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("login"); }));
+    EXPECT_EQ(session().auth_message(), QStringLiteral("2FA-sessie verlopen"));
+    EXPECT_FALSE(session().auth_busy());
+    EXPECT_EQ(input_of("user_box")->property("text").toString(), qs(DemoData::twofactor_email));
 }
 
 TEST_F(SignInFlow, SignOutReturnsToTheSignInScreenAndKeepsOnlyTheDeviceId)

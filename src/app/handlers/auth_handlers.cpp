@@ -9,12 +9,17 @@
 #include "core/text/whitespace.hpp"
 
 #include <QPointer>
+#include <QTimer>
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <string>
 
 namespace tellura::app {
 
 namespace {
+
+const QLatin1String kTwoFactorScreen("twofactor");
 
 bool blank(const std::string& text)
 {
@@ -77,6 +82,7 @@ void on_request_login(const AuthHandlerContext& context, MainWindow& window, con
     }
     window.session()->set_auth_message(QString());
     window.session()->set_auth_busy(true);
+    window.session()->set_login_user_text(user);
     spawn_login_step(context, window,
                      [user_text = std::move(user_text),
                       password_text = std::move(password_text)](auth::AuthRepository& repository) {
@@ -119,22 +125,58 @@ void on_request_logout(const AuthHandlerContext& context, MainWindow& window)
 void apply_login_result(const AuthHandlerContext& context, MainWindow& window,
                         const auth::LoginOutcome& outcome)
 {
-    window.session()->set_auth_busy(false);
+    SessionState& session = *window.session();
+    session.set_auth_busy(false);
     switch (outcome.kind) {
     case auth::LoginOutcome::Kind::Success:
-        window.session()->set_auth_message(QString());
+        session.set_auth_message(QString());
+        session.reset_login_user_text();
         set_screen_from_auth_state(window, context.repository->auth_state());
         if (context.start_first_loads)
             context.start_first_loads(window);
         break;
     case auth::LoginOutcome::Kind::NeedsTwoFactor:
-        window.session()->set_auth_message(QString());
+        session.set_auth_message(QString());
         set_screen_from_auth_state(window, context.repository->auth_state());
+        watch_two_factor_lifetime(context, window);
         break;
     case auth::LoginOutcome::Kind::Failure:
-        window.session()->set_auth_message(QString::fromStdString(outcome.message));
+        // The lifetime may have passed while this code was on its way (the watch leaves that to the answer):
+        // then the next code cannot succeed either.
+        if (!outcome.ends_two_factor && session.screen() == kTwoFactorScreen) {
+            if (auto lapsed = context.repository->end_lapsed_two_factor()) {
+                apply_login_result(context, window, *lapsed);
+                return;
+            }
+        }
+        session.set_auth_message(QString::fromStdString(outcome.message));
+        // No dead end: with nothing left to verify, the user signs in again, the name already filled in.
+        if (outcome.ends_two_factor && session.screen() == kTwoFactorScreen)
+            session.set_screen(QStringLiteral("login"));
         break;
     }
+}
+
+void watch_two_factor_lifetime(const AuthHandlerContext& context, MainWindow& window)
+{
+    const auto deadline = context.repository->two_factor_deadline();
+    if (!deadline)
+        return;
+    using namespace std::chrono;
+    // A timer counts in int milliseconds: a longer wait is taken in steps.
+    const milliseconds wait = std::clamp(ceil<milliseconds>(*deadline - steady_clock::now()), milliseconds(0),
+                                         milliseconds(hours(1)));
+    QTimer::singleShot(int(wait.count()), Qt::PreciseTimer, &window, [context, deadline, &window] {
+        SessionState& session = *window.session();
+        // Another sign-in's step, or one that has ended; while a code is on its way, its answer decides.
+        if (context.repository->two_factor_deadline() != deadline || session.screen() != kTwoFactorScreen ||
+            session.auth_busy())
+            return;
+        if (auto lapsed = context.repository->end_lapsed_two_factor())
+            apply_login_result(context, window, *lapsed);
+        else
+            watch_two_factor_lifetime(context, window); // woke before the moment
+    });
 }
 
 namespace {

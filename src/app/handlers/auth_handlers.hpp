@@ -39,10 +39,15 @@ void on_request_login(const AuthHandlerContext& context, MainWindow& window, con
 void on_verify_two_factor_code(const AuthHandlerContext& context, MainWindow& window, const QString& code);
 void on_request_logout(const AuthHandlerContext& context, MainWindow& window);
 
-// The result appliers, on the UI thread.
+// The result appliers, on the UI thread. A failure that ends the two-factor step (or that finds its lifetime
+// passed) returns the two-factor screen to the sign-in screen with the failure's text.
 void apply_login_result(const AuthHandlerContext& context, MainWindow& window,
                         const auth::LoginOutcome& outcome);
 void apply_logout(const AuthHandlerContext& context, MainWindow& window);
+
+// Once the waiting sign-in's lifetime has passed, returns the two-factor screen to the sign-in screen with
+// the text the next code would have got. UI thread; started when the two-factor screen opens.
+void watch_two_factor_lifetime(const AuthHandlerContext& context, MainWindow& window);
 
 // After the service refused to renew the session (the client has cleared it already): the sign-out's reset,
 // then the sign-in screen with "Niet ingelogd", instead of pages that show an empty account. Only while the

@@ -4,7 +4,6 @@
 #include "core/app_data/language_preference.hpp"
 #include "core/format/decimal.hpp"
 #include "core/platform/private_files.hpp"
-#include "core/util/file_read.hpp"
 
 #include <array>
 #include <optional>
@@ -17,12 +16,7 @@ namespace tellura::selftest {
 // when there was none), so the user's choice survives the test.
 int run_language_preference_selftest()
 {
-    std::optional<std::string> kept;
-    if (auto path = app_data::language_file_path()) {
-        if (auto bytes = read_whole_file(*path)) {
-            kept = std::move(bytes).value();
-        }
-    }
+    const std::optional<std::string> kept = app_data::language_file_bytes();
 
     for (const std::int32_t index : std::array<std::int32_t, 3>{2, 4, 0}) {
         app_data::save_language(index);

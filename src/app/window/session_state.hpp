@@ -23,6 +23,9 @@ class SessionState : public QObject {
     TELLURA_STATE(int, language_index, 0)
     TELLURA_STATE(bool, auth_busy, false)
     TELLURA_STATE(QString, auth_message)
+    // The user name of the latest sign-in that has not succeeded: a sign-in screen shown again after its
+    // two-factor step ended starts with it.
+    TELLURA_STATE(QString, login_user_text)
     TELLURA_STATE(QString, user_name)
     TELLURA_STATE(bool, has_avatar, false)
     TELLURA_STATE(QImage, avatar_image)

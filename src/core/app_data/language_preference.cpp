@@ -2,8 +2,8 @@
 
 #include "core/app_data/data_dir.hpp"
 #include "core/platform/private_files.hpp"
+#include "core/platform/regular_files.hpp"
 #include "core/text/whitespace.hpp"
-#include "core/util/file_read.hpp"
 #include "core/util/utf8_text.hpp"
 
 namespace tellura::app_data {
@@ -55,19 +55,30 @@ std::optional<std::int32_t> language_from_file_content(std::string_view bytes)
     return 0;
 }
 
-std::optional<std::int32_t> load_language_preference()
+std::optional<std::string> language_file_bytes()
 {
     auto path = language_file_path();
     if (!path) {
         return std::nullopt;
     }
-    // Saves cut short by a kill leave their temporary files beside it.
-    platform::remove_interrupted_writes(*path);
-    auto bytes = read_small_file(*path, kMaxLanguageFileBytes);
+    auto bytes = platform::read_regular_file(*path, kMaxLanguageFileBytes);
     if (!bytes) {
         return std::nullopt;
     }
-    return language_from_file_content(bytes.value());
+    return std::move(bytes).value();
+}
+
+std::optional<std::int32_t> load_language_preference()
+{
+    if (auto path = language_file_path()) {
+        // Saves cut short by a kill leave their temporary files beside it.
+        platform::remove_interrupted_writes(*path);
+    }
+    const std::optional<std::string> bytes = language_file_bytes();
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return language_from_file_content(*bytes);
 }
 
 void save_language(std::int32_t index)

@@ -3,6 +3,7 @@
 #include "core/api/endpoints/request_bodies.hpp"
 #include "core/auth/device_name.hpp"
 
+#include <algorithm>
 #include <limits>
 #include <spdlog/spdlog.h>
 #include <variant>
@@ -18,6 +19,12 @@ constexpr std::string_view kWrongCredentialsText = "Onjuiste inloggegevens.";
 constexpr std::string_view kUnexpectedTwoFactorText = "Onverwacht 2FA-antwoord van de server";
 constexpr std::string_view kUnexpectedAnswerText = "Onverwacht antwoord van de server";
 constexpr std::string_view kNoTwoFactorSessionText = "Geen 2FA-sessie actief";
+// The service's answer to a code for a pending sign-in that is gone (its lifetime passed, or too many wrong
+// codes): no code can succeed after it.
+constexpr std::string_view kTwoFactorExpiredText = "2FA-sessie verlopen";
+// A pending sign-in never lives this long; a longer lifetime is taken as this one, which keeps the deadline
+// far from overflowing.
+constexpr std::chrono::hours kLongestTwoFactorLifetime{24 * 365};
 constexpr std::string_view kSessionNotSavedText = "Kon sessie niet opslaan: ";
 
 // now + seconds × 1000, pinned to the int64 range: a service that sends a huge lifetime must not wrap the
@@ -35,6 +42,24 @@ std::int64_t expiry_after(std::int64_t now, std::int64_t seconds)
                           : std::numeric_limits<std::int64_t>::min();
     }
     return sum;
+}
+
+// The moment a pending sign-in lapses, counted from now (the arrival of its answer); none for a lifetime
+// that is missing, or zero or less, which says nothing usable.
+std::optional<std::chrono::steady_clock::time_point>
+two_factor_deadline_after(std::optional<std::int64_t> seconds)
+{
+    if (!seconds || *seconds <= 0) {
+        return std::nullopt;
+    }
+    const auto longest = std::chrono::duration_cast<std::chrono::seconds>(kLongestTwoFactorLifetime).count();
+    return std::chrono::steady_clock::now() + std::chrono::seconds(std::min(*seconds, longest));
+}
+
+bool says_two_factor_expired(const api::ApiErrorKind& error)
+{
+    const auto* server = std::get_if<api::ApiErrorKind::Server>(&error.variant());
+    return server != nullptr && server->message == kTwoFactorExpiredText;
 }
 
 AuthState state_from_store(const TokenStore& store)
@@ -103,10 +128,46 @@ std::optional<std::string> AuthRepository::pending_token() const
     return pending_token_;
 }
 
-void AuthRepository::set_pending_token(std::optional<std::string> token)
+void AuthRepository::set_pending_token(std::optional<std::string> token,
+                                       std::optional<std::chrono::steady_clock::time_point> deadline)
 {
     std::lock_guard guard(pending_lock_);
     pending_token_ = std::move(token);
+    pending_deadline_ = pending_token_ ? deadline : std::nullopt;
+}
+
+std::optional<std::chrono::steady_clock::time_point> AuthRepository::two_factor_deadline() const
+{
+    std::lock_guard guard(pending_lock_);
+    return pending_deadline_;
+}
+
+std::optional<LoginOutcome> AuthRepository::end_lapsed_two_factor()
+{
+    std::string token;
+    {
+        std::lock_guard guard(pending_lock_);
+        if (!pending_token_ || !pending_deadline_ || std::chrono::steady_clock::now() < *pending_deadline_) {
+            return std::nullopt;
+        }
+        token = *pending_token_;
+    }
+    spdlog::info("two-factor sign-in lapsed");
+    return end_two_factor(token, std::string(kTwoFactorExpiredText));
+}
+
+LoginOutcome AuthRepository::end_two_factor(const std::string& token, std::string message)
+{
+    std::lock_guard guard(pending_lock_);
+    if (pending_token_ != token) {
+        // A newer sign-in waits now; the one that ended is not it.
+        return LoginOutcome::failure(std::move(message));
+    }
+    pending_token_.reset();
+    pending_deadline_.reset();
+    // Under the pending lock, so that no newer sign-in's state is published in between and then undone.
+    publish(AuthState::logged_out());
+    return LoginOutcome::two_factor_ended(std::move(message));
 }
 
 LoginOutcome AuthRepository::login(const std::string& user_or_email, const std::string& password)
@@ -132,12 +193,19 @@ LoginOutcome AuthRepository::verify_two_factor(const std::string& code)
     // The token stays held until an answer replaces or settles it, so a wrong code can be retried.
     std::optional<std::string> token = pending_token();
     if (!token) {
-        return LoginOutcome::failure(std::string(kNoTwoFactorSessionText));
+        return LoginOutcome::two_factor_ended(std::string(kNoTwoFactorSessionText));
     }
-    const api::TwoFactorRequest request{std::move(*token), code};
+    // Past its lifetime the service can only answer that it expired: no need to ask.
+    if (auto lapsed = end_lapsed_two_factor()) {
+        return std::move(*lapsed);
+    }
+    const api::TwoFactorRequest request{*token, code};
     auto answer = client_->post_auth<LoginResponse>(kVerifyPath, api::to_json(request));
     if (!answer) {
         spdlog::info("two-factor verification failed: {}", answer.error().log_text());
+        if (says_two_factor_expired(answer.error())) {
+            return end_two_factor(*token, auth_error_message(answer.error()));
+        }
         return LoginOutcome::failure(auth_error_message(answer.error()));
     }
     return handle_login_response(answer.value());
@@ -149,7 +217,8 @@ LoginOutcome AuthRepository::handle_login_response(const LoginResponse& response
         if (!response.pending2fa_token) {
             return LoginOutcome::failure(std::string(kUnexpectedTwoFactorText));
         }
-        set_pending_token(*response.pending2fa_token);
+        set_pending_token(*response.pending2fa_token,
+                          two_factor_deadline_after(response.pending2fa_expires_in));
         publish(AuthState::two_factor_required());
         return LoginOutcome::needs_two_factor();
     }

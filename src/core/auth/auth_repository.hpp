@@ -5,6 +5,7 @@
 #include "core/auth/auth_state.hpp"
 #include "core/records/user.hpp"
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -35,6 +36,8 @@ public:
     // Name and password go out exactly as given. The device id is created and saved before the request
     // when this is the installation's first sign-in.
     LoginOutcome login(const std::string& user_or_email, const std::string& password);
+    // A wrong code keeps the sign-in waiting for another. A code for a sign-in that is gone (none waits, its
+    // lifetime has passed, or the service answers that it expired) ends the two-factor step.
     LoginOutcome verify_two_factor(const std::string& code);
     // Tells the service (best effort, its answer ignored), then forgets the session but keeps the device
     // id, and publishes LoggedOut. Never fails.
@@ -43,12 +46,23 @@ public:
     // The half that sign-in and verification share: what a decoded answer means for the session and state.
     LoginOutcome handle_login_response(const LoginResponse& response);
 
+    // When the sign-in that waits for its second factor lapses: the arrival of the answer that asked for the
+    // factor plus the lifetime that answer gave ("pending2faExpiresIn"). None while no sign-in waits, or when
+    // the service gave no usable lifetime.
+    std::optional<std::chrono::steady_clock::time_point> two_factor_deadline() const;
+    // Once that moment has passed: forgets the waiting sign-in, publishes LoggedOut and gives what a code
+    // would now get from the service ("2FA-sessie verlopen", ending the two-factor step). Nothing before.
+    std::optional<LoginOutcome> end_lapsed_two_factor();
+
     const std::shared_ptr<api::ApiClient>& client() const { return client_; }
 
 private:
     void publish(AuthState state);
     std::optional<std::string> pending_token() const;
-    void set_pending_token(std::optional<std::string> token);
+    void set_pending_token(std::optional<std::string> token,
+                           std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt);
+    // Ends the two-factor step of the sign-in that waits with `token`: no code can succeed any more.
+    LoginOutcome end_two_factor(const std::string& token, std::string message);
 
     const std::shared_ptr<api::ApiClient> client_;
     const std::shared_ptr<TokenStore> store_;
@@ -56,8 +70,9 @@ private:
     mutable std::mutex state_lock_; // guards state_ only, for one copy or replacement
     AuthState state_;
 
-    mutable std::mutex pending_lock_; // guards pending_token_ only; never held across a request
+    mutable std::mutex pending_lock_; // guards the pending sign-in only; never held across a request
     std::optional<std::string> pending_token_;
+    std::optional<std::chrono::steady_clock::time_point> pending_deadline_;
 };
 
 } // namespace tellura::auth

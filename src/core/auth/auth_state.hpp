@@ -28,10 +28,17 @@ struct LoginOutcome {
 
     Kind kind = Kind::Failure;
     std::string message; // Failure only: the text to show, Dutch in every language or the service's own
+    // Failure only: no sign-in waits for a second factor any more (its lifetime passed, or the service
+    // called it expired), so no code can succeed: the user has to sign in again.
+    bool ends_two_factor = false;
 
     static LoginOutcome success() { return {Kind::Success, {}}; }
     static LoginOutcome needs_two_factor() { return {Kind::NeedsTwoFactor, {}}; }
     static LoginOutcome failure(std::string message) { return {Kind::Failure, std::move(message)}; }
+    static LoginOutcome two_factor_ended(std::string message)
+    {
+        return {Kind::Failure, std::move(message), true};
+    }
 
     friend bool operator==(const LoginOutcome&, const LoginOutcome&) = default;
 };

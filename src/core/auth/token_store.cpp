@@ -5,9 +5,10 @@
 #include "core/json/strict_decoder.hpp"
 #include "core/platform/data_protection.hpp"
 #include "core/platform/private_files.hpp"
-#include "core/util/file_read.hpp"
+#include "core/platform/regular_files.hpp"
 
 #include <chrono>
+#include <spdlog/spdlog.h>
 
 namespace tellura::auth {
 namespace {
@@ -55,6 +56,13 @@ std::shared_ptr<TokenStore> TokenStore::load_from(std::filesystem::path session_
     auto session = read_session_file(session_file);
     // Saves cut short by a kill leave their temporary files, each an older sealed session; nobody reads them.
     platform::remove_interrupted_writes(session_file);
+    // A restore from a backup, say, may have left the folder and the session open to every local user, who
+    // could then unseal the tokens with the key beside them.
+    if (session_file.has_parent_path()) {
+        platform::narrow_to_owner(session_file.parent_path());
+    }
+    platform::narrow_to_owner(session_file);
+    platform::narrow_protection_key(session_file);
     return std::make_shared<TokenStore>(std::move(session_file),
                                         session.ok() ? std::move(session).value() : SessionData{});
 }
@@ -62,9 +70,9 @@ std::shared_ptr<TokenStore> TokenStore::load_from(std::filesystem::path session_
 Result<SessionData, SessionStoreError>
 TokenStore::read_session_file(const std::filesystem::path& session_file)
 {
-    auto bytes = read_small_file(session_file, kMaxSessionFileBytes);
+    auto bytes = platform::read_regular_file(session_file, kMaxSessionFileBytes);
     if (!bytes) {
-        return store_failure("read session file", bytes.error());
+        return store_failure("read session file", bytes.error().reason);
     }
     auto plain = platform::unprotect_data(bytes.value(), session_file);
     if (!plain) {
@@ -162,25 +170,6 @@ Status<SessionStoreError> TokenStore::set_tokens(std::string access_token, std::
     return save();
 }
 
-void TokenStore::set_access_token(std::string access_token, std::int64_t access_token_exp_ms)
-{
-    {
-        std::unique_lock guard(record_lock_);
-        session_.access_token = std::move(access_token);
-        session_.access_token_exp_ms = access_token_exp_ms;
-    }
-    (void)save();
-}
-
-void TokenStore::set_refresh_token(std::string refresh_token)
-{
-    {
-        std::unique_lock guard(record_lock_);
-        session_.refresh_token = std::move(refresh_token);
-    }
-    (void)save();
-}
-
 Status<SessionStoreError> TokenStore::clear()
 {
     {
@@ -224,7 +213,10 @@ bool TokenStore::clear_if_refresh_token(SessionGeneration session, const std::st
         session_.user_id = 0;
         ++generation_;
     }
-    (void)save();
+    if (auto saved = save(); !saved) {
+        // The next start would find the ended session on disk and show it as signed in.
+        spdlog::warn("cleared session not saved: {}", saved.error().describe());
+    }
     return true;
 }
 
@@ -245,7 +237,10 @@ std::string TokenStore::device_id()
         }
         session_.device_id = fresh;
     }
-    (void)save();
+    if (auto saved = save(); !saved) {
+        // This run keeps the id; the next one makes another, and the service sees a new device.
+        spdlog::warn("device id not saved: {}", saved.error().describe());
+    }
     return fresh;
 }
 

@@ -46,7 +46,8 @@ class TokenStore {
 public:
     // The store of the session file in the data folder ("session.bin" in the working directory when there is
     // no data folder). Never fails and never writes the session file: a missing, unreadable, damaged or
-    // oversized file gives an empty session. Removes what saves cut short left beside it.
+    // oversized file, or anything but a regular file, gives an empty session. Removes what saves cut short
+    // left beside it, and narrows the session file, its key and their folder to the user when found looser.
     static std::shared_ptr<TokenStore> load();
     // The same with the session file given; the file's folder need not exist yet.
     static std::shared_ptr<TokenStore> load_from(std::filesystem::path session_file);
@@ -73,11 +74,10 @@ public:
     SessionTokens tokens() const;
     const std::filesystem::path& path() const { return path_; }
 
-    // Each setter changes the record, then saves. set_tokens and clear begin a new session generation.
+    // Each setter changes the record, then saves. set_tokens and clear begin a new session generation. A save
+    // that fails, and whose status is not returned, is logged as a warning with its reason.
     Status<SessionStoreError> set_tokens(std::string access_token, std::string refresh_token,
                                          std::int64_t access_token_exp_ms, std::int64_t user_id);
-    void set_access_token(std::string access_token, std::int64_t access_token_exp_ms);
-    void set_refresh_token(std::string refresh_token);
     // Signs out: no tokens, expiry and user id 0; the device id stays.
     Status<SessionStoreError> clear();
 

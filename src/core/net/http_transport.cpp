@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <curl/curl.h>
 #include <memory>
 #include <spdlog/spdlog.h>
@@ -46,6 +47,53 @@ struct SlistDeleter {
 struct MimeDeleter {
     void operator()(curl_mime* mime) const { curl_mime_free(mime); }
 };
+
+// Hands a part's bytes to libcurl as it sends them (and again from the start should it need to resend), so
+// that libcurl keeps no copy of its own.
+struct PartReader {
+    std::string_view bytes;
+    std::size_t offset = 0;
+
+    static size_t read(char* buffer, size_t size, size_t count, void* user)
+    {
+        auto* reader = static_cast<PartReader*>(user);
+        const std::size_t n = std::min(size * count, reader->bytes.size() - reader->offset);
+        std::copy_n(reader->bytes.data() + reader->offset, n, buffer);
+        reader->offset += n;
+        return n;
+    }
+    static int seek(void* user, curl_off_t offset, int origin)
+    {
+        auto* reader = static_cast<PartReader*>(user);
+        curl_off_t base = 0;
+        if (origin == SEEK_CUR) {
+            base = static_cast<curl_off_t>(reader->offset);
+        } else if (origin == SEEK_END) {
+            base = static_cast<curl_off_t>(reader->bytes.size());
+        } else if (origin != SEEK_SET) {
+            return CURL_SEEKFUNC_CANTSEEK;
+        }
+        const curl_off_t target = base + offset;
+        if (target < 0 || target > static_cast<curl_off_t>(reader->bytes.size())) {
+            return CURL_SEEKFUNC_FAIL;
+        }
+        reader->offset = static_cast<std::size_t>(target);
+        return CURL_SEEKFUNC_OK;
+    }
+    static void free(void* user) { delete static_cast<PartReader*>(user); }
+};
+
+// Sets the part's body to `bytes`, which must outlive the transfer.
+bool set_part_bytes(curl_mimepart* part, std::string_view bytes)
+{
+    auto reader = std::make_unique<PartReader>(PartReader{bytes});
+    if (curl_mime_data_cb(part, static_cast<curl_off_t>(bytes.size()), &PartReader::read, &PartReader::seek,
+                          &PartReader::free, reader.get()) != CURLE_OK) {
+        return false;
+    }
+    reader.release(); // the part frees it
+    return true;
+}
 
 struct TransferState {
     HttpResponse response;
@@ -270,7 +318,7 @@ Result<HttpResponse, TransportError> HttpTransport::perform(const HttpRequest& r
         for (const auto& part : request.multipart) {
             curl_mimepart* mime_part = curl_mime_addpart(mime.get());
             if (mime_part == nullptr || curl_mime_name(mime_part, part.name.c_str()) != CURLE_OK ||
-                curl_mime_data(mime_part, part.data.data(), part.data.size()) != CURLE_OK ||
+                !set_part_bytes(mime_part, part.bytes()) ||
                 (part.file_name && curl_mime_filename(mime_part, part.file_name->c_str()) != CURLE_OK) ||
                 (!part.content_type.empty() &&
                  curl_mime_type(mime_part, part.content_type.c_str()) != CURLE_OK)) {

@@ -17,12 +17,17 @@ enum class HttpMethod { Get, Post, Put, Patch, Delete };
 std::string_view method_name(HttpMethod method);
 
 // One part of a multipart/form-data body. A part with a file name is sent as a file (the receipt upload);
-// one without is a plain form field.
+// one without is a plain form field. The bytes are sent from where they are, never copied on the way.
 struct MultipartPart {
     std::string name;
     std::string data;
     std::optional<std::string> file_name;
     std::string content_type; // empty: none sent (libcurl's default for the part)
+    // Bytes held elsewhere for as long as the request is being sent (a file already in memory), sent in place
+    // of `data`, so that a large file is not copied into every form built from it.
+    std::optional<std::string_view> borrowed_data{};
+
+    std::string_view bytes() const { return borrowed_data ? *borrowed_data : std::string_view(data); }
 };
 
 struct HttpHeader {

@@ -16,4 +16,7 @@ Result<std::string, std::string> protect_data(std::string_view plain, const std:
 Result<std::string, std::string> unprotect_data(std::string_view protected_bytes,
                                                 const std::filesystem::path& stored_at);
 
+// Narrows the key material kept beside `stored_at`, if any, to the current user (see narrow_to_owner).
+void narrow_protection_key(const std::filesystem::path& stored_at);
+
 } // namespace tellura::platform

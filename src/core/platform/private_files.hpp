@@ -11,6 +11,12 @@ namespace tellura::platform {
 // Creates `dir` and every missing ancestor; the folders created are readable by the current user only.
 Status<std::string> create_private_directories(const std::filesystem::path& dir);
 
+// Makes `path` the current user's alone when it was found open to others: a folder to owner-only access
+// (0700), a regular file to owner read and write (0600). Only a folder or a regular file that belongs to the
+// user is changed, never what a link points to; anything else, and any failure, leaves it as it is. Where
+// files carry the user's own access rights already (Windows), this does nothing.
+void narrow_to_owner(const std::filesystem::path& path);
+
 // Replaces the content of `file` with `bytes` so that a reader (or a crash) sees either the old or the new
 // content, never a mix: the bytes go to a temporary file in the same folder, are flushed to disk and the
 // temporary file is then renamed over `file`. The file is readable by the current user only.

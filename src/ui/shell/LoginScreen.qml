@@ -4,7 +4,8 @@ import Tellura.App
 
 // The sign-in screen: user name or e-mail and password on a centred card. It checks nothing itself; the
 // core's handler of request_login validates, shows its message in auth_message and sets auth_busy while the
-// request runs. Every instance starts empty, so nothing typed survives leaving the screen.
+// request runs. Every instance starts with an empty password, and with the user name of a sign-in whose
+// two-factor step ended (login_user_text, empty otherwise), so the user only types the password again.
 Item {
     id: screen
     objectName: "LoginScreen"
@@ -86,6 +87,8 @@ Item {
             }
             // Enter in the user name goes on to the password rather than signing in with half a form.
             onAccepted: password.input.forceActiveFocus(Qt.TabFocusReason)
+            // Read once: what the user types from here on is the form's own.
+            Component.onCompleted: text = MainWindow.session ? MainWindow.session.login_user_text : ""
         }
 
         Text {

@@ -2,7 +2,7 @@
 // window's translations; and the connection check, whose built-in endpoint cannot be reached here.
 #include "app/startup/self_test_dispatch.hpp"
 #include "core/auth/token_store.hpp"
-#include "core/util/file_read.hpp"
+#include "core/support/scratch_folder.hpp"
 #include "fake_service/fake_service.hpp"
 #include "selftest_program.hpp"
 
@@ -107,7 +107,7 @@ TEST(LanguagePreferenceSelftest, RoundTripsThreeLanguagesAndLeavesTheFileAsItWas
         EXPECT_EQ(run.err, "") << c.name;
         EXPECT_EQ(run.status, 0) << c.name;
         if (c.before) {
-            EXPECT_EQ(read_whole_file(program.language_file()).value(), *c.before) << c.name;
+            EXPECT_EQ(file_content(program.language_file()), *c.before) << c.name;
         } else {
             EXPECT_FALSE(fs::exists(program.language_file())) << c.name;
             EXPECT_FALSE(fs::exists(program.home() / "Tellura")) << c.name << ": nothing written elsewhere";

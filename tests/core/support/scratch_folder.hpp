@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -113,6 +115,13 @@ public:
 private:
     std::filesystem::path old_;
 };
+
+// The whole content of a file the test wrote or expects to find ("" when there is none).
+inline std::string file_content(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 inline std::filesystem::perms permissions_of(const std::filesystem::path& path)
 {

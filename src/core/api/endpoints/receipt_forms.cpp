@@ -9,11 +9,14 @@
 namespace tellura::api {
 namespace {
 
+// The part borrows the file's bytes, which outlive the request the form is sent with.
 net::MultipartPart file_part(std::string name, const std::string& file_bytes, const std::string& file_name)
 {
     // The file name goes to libcurl as given; libcurl escapes quotes and line breaks in the part header.
-    return net::MultipartPart{std::move(name), file_bytes, file_name,
-                              std::string(mime_for_extension(file_name))};
+    net::MultipartPart part{std::move(name), std::string(), file_name,
+                            std::string(mime_for_extension(file_name))};
+    part.borrowed_data = file_bytes;
+    return part;
 }
 
 net::MultipartPart text_part(std::string name, std::string value)

@@ -20,6 +20,8 @@ struct ReceiptUploadInput {
     std::optional<nlohmann::json> items;
 };
 
+// The forms borrow the file's bytes rather than copying them: they must outlive the request the form is sent
+// with.
 // The scan form: one file part "image".
 std::vector<net::MultipartPart> receipt_scan_form(const std::string& file_bytes,
                                                   const std::string& file_name);

@@ -2,7 +2,7 @@
 
 #include "core/api/endpoints/path_text.hpp"
 #include "core/api/endpoints/receipt_picture_path.hpp"
-#include "core/util/file_read.hpp"
+#include "core/platform/regular_files.hpp"
 #include "core/util/utf8_text.hpp"
 
 #include <spdlog/spdlog.h>
@@ -95,9 +95,11 @@ Result<UploadReceiptResponse, ApiErrorKind> upload_receipt(ApiClient& client, co
 
 Result<ReceiptFile, ApiErrorKind> read_receipt_file(const std::filesystem::path& path)
 {
-    auto bytes = read_whole_file(path);
+    // Checked before anything is read: a pipe or a device picked by mistake never blocks the worker, and a
+    // huge file never fills the memory.
+    auto bytes = platform::read_regular_file(path, kMaxReceiptFileBytes);
     if (!bytes) {
-        return fail(ApiErrorKind::decode("receipt file not read: " + bytes.error()));
+        return fail(ApiErrorKind::decode("receipt file not read: " + bytes.error().reason));
     }
     return ReceiptFile{std::move(bytes).value(), file_name_text(path)};
 }

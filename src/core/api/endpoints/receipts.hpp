@@ -35,14 +35,19 @@ Result<UploadReceiptResponse, ApiErrorKind>
 upload_receipt(ApiClient& client, const ReceiptUploadInput& input,
                std::optional<auth::SessionGeneration> session = std::nullopt);
 
+// The largest receipt file that is read and sent: well above any phone photo or scanned PDF, and small
+// enough to hold in memory once.
+inline constexpr std::uintmax_t kMaxReceiptFileBytes = std::uintmax_t{100} << 20;
+
 // A chosen receipt file, read whole.
 struct ReceiptFile {
     std::string bytes;
     std::string name; // the path's last component as UTF-8; empty when there is none or it is not text
 };
 
-// A file that cannot be read is a failure value (Decode, shown as "Er ging iets mis. Probeer het
-// opnieuw."), so the upload that waits for it still ends with an outcome.
+// A file that cannot be read, is not a regular file or is larger than kMaxReceiptFileBytes is a failure value
+// (Decode, shown as "Er ging iets mis. Probeer het opnieuw."), so the upload that waits for it still ends
+// with an outcome. Nothing is read before the file has passed those checks.
 Result<ReceiptFile, ApiErrorKind> read_receipt_file(const std::filesystem::path& path);
 
 // The one result that the receipt scan task hands to the UI thread.

@@ -3,13 +3,13 @@
 #include "core/platform/linux/posix_files.hpp"
 #include "core/platform/private_files.hpp"
 #include "core/platform/random_bytes.hpp"
+#include "core/platform/regular_files.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
-#include <fcntl.h>
 #include <memory>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -45,37 +45,30 @@ std::filesystem::path key_file_for(const std::filesystem::path& stored_at)
 
 enum class KeyState { Present, Missing, Damaged };
 
-// Reads the key file; a file of the wrong length is damaged. Only a failure to read it is an error.
+// Reads the key file. A file of the wrong length, or anything but a regular file, is damaged (a new key
+// replaces it when protecting); only a failure to read a regular file is an error.
 Result<KeyState, std::string> read_key(const std::filesystem::path& file, Key& key)
 {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) {
+    auto bytes = read_regular_file(file, kKeySize);
+    if (!bytes) {
+        switch (bytes.error().kind) {
+        case FileReadError::Kind::Missing:
             return KeyState::Missing;
-        }
-        return fail(posix::errno_text("open key file", file));
-    }
-    std::array<std::uint8_t, kKeySize + 1> buffer{};
-    std::size_t total = 0;
-    while (total < buffer.size()) {
-        const ssize_t got = ::read(fd, buffer.data() + total, buffer.size() - total);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            std::string text = posix::errno_text("read key file", file);
-            ::close(fd);
-            return fail(std::move(text));
-        }
-        if (got == 0) {
+        case FileReadError::Kind::NotRegular:
+        case FileReadError::Kind::TooLarge:
+            return KeyState::Damaged;
+        case FileReadError::Kind::Failed:
             break;
         }
-        total += static_cast<std::size_t>(got);
+        return fail("read key file: " + bytes.error().reason);
     }
-    ::close(fd);
-    std::copy_n(buffer.begin(), kKeySize, key.bytes.begin());
-    OPENSSL_cleanse(buffer.data(), buffer.size());
-    return total == kKeySize ? KeyState::Present : KeyState::Damaged;
+    std::string& text = bytes.value();
+    const bool whole = text.size() == kKeySize;
+    if (whole) {
+        std::copy_n(text.begin(), kKeySize, key.bytes.begin());
+    }
+    OPENSSL_cleanse(text.data(), text.size());
+    return whole ? KeyState::Present : KeyState::Damaged;
 }
 
 // The key to protect with: the existing one, or a new one written into place. A missing key file is created
@@ -158,6 +151,11 @@ Result<std::string, std::string> protect_data(std::string_view plain, const std:
         return fail(openssl_failure("encryption"));
     }
     return out;
+}
+
+void narrow_protection_key(const std::filesystem::path& stored_at)
+{
+    narrow_to_owner(key_file_for(stored_at));
 }
 
 Result<std::string, std::string> unprotect_data(std::string_view protected_bytes,

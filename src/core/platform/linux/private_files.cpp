@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,6 +31,27 @@ Status<std::string> create_private_directories(const std::filesystem::path& dir)
         }
     }
     return Unit{};
+}
+
+void narrow_to_owner(const std::filesystem::path& path)
+{
+    // Looked at first without following a link, and without opening a device or a named pipe at all.
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !(S_ISDIR(info.st_mode) || S_ISREG(info.st_mode)) ||
+        info.st_uid != ::geteuid() || (info.st_mode & (S_IRWXG | S_IRWXO)) == 0) {
+        return;
+    }
+    // The change goes through a descriptor of what was looked at, so it cannot land on something put in its
+    // place meanwhile.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return;
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) == 0 && opened.st_dev == info.st_dev && opened.st_ino == info.st_ino) {
+        ::fchmod(fd, S_ISDIR(opened.st_mode) ? S_IRWXU : (S_IRUSR | S_IWUSR));
+    }
+    ::close(fd);
 }
 
 Status<std::string> write_file_atomically(const std::filesystem::path& file, std::string_view bytes)

@@ -42,6 +42,9 @@ Result<std::string, std::string> protect_data(std::string_view plain, const std:
     return run(plain, true);
 }
 
+// The key material lives in the user's profile, which only that user can read.
+void narrow_protection_key(const std::filesystem::path&) {}
+
 Result<std::string, std::string> unprotect_data(std::string_view protected_bytes,
                                                 const std::filesystem::path&)
 {

@@ -53,6 +53,8 @@ Status<std::string> create_private_directories(const std::filesystem::path& dir)
     return Unit{};
 }
 
+void narrow_to_owner(const std::filesystem::path&) {}
+
 Status<std::string> write_file_atomically(const std::filesystem::path& file, std::string_view bytes)
 {
     if (bytes.size() > static_cast<std::size_t>(MAXDWORD)) {
