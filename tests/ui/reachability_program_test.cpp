@@ -1,9 +1,10 @@
 // Every control of every page, of the shell and of each dialog can be reached at the smallest window, in
 // every language, with long texts and right-to-left texts from the service: nothing clickable or editable
 // lies outside the window or beyond what the page host can scroll to, no button label runs past its button,
-// and texts from the service keep their own alignment whatever their script. Set TELLURA_SNAPSHOT_DIR to keep
-// pictures of every page.
+// and texts from the service keep their own alignment whatever their script. Nothing of it makes Qt warn (a
+// binding loop, a failed binding). Set TELLURA_SNAPSHOT_DIR to keep pictures of every page.
 #include "program_fixture.hpp"
+#include "qt_warning_log.hpp"
 
 #include <QDir>
 #include <QQuickItem>
@@ -286,6 +287,7 @@ protected:
     }
 
     QString snapshot_dir_;
+    tellura::ui::test::QtWarningLog warnings_;
 };
 
 TEST_P(ReachabilityProgram, EveryControlOfEveryScreenPageAndDialogCanBeReachedAtTheSmallestWindow)
@@ -302,6 +304,22 @@ TEST_P(ReachabilityProgram, EveryControlOfEveryScreenPageAndDialogCanBeReachedAt
 
     sign_in(QString::fromLatin1(DemoData::username));
     check_pages(QString());
+
+    // A budget period that does not start on the 1st puts the period line under the month, on the dashboard
+    // that is shown and on one made afresh; the 1st takes it away again.
+    session().set_page(QStringLiteral("dashboard"));
+    settle_requests();
+    window().save_period_start_day(QStringLiteral("25"));
+    settle_requests();
+    check(QStringLiteral("dashboard_period_line"));
+    session().set_page(QStringLiteral("profiel"));
+    settle_requests();
+    session().set_page(QStringLiteral("dashboard"));
+    settle_requests();
+    check(QStringLiteral("dashboard_period_line_made_afresh"));
+    window().save_period_start_day(QStringLiteral("1"));
+    settle_requests();
+    check(QStringLiteral("dashboard_without_period_line"));
 
     // The dialogs over the costs page, with the texts the core puts into them.
     session().set_page(QStringLiteral("kosten"));
@@ -365,6 +383,8 @@ TEST_P(ReachabilityProgram, EveryControlOfEveryScreenPageAndDialogCanBeReachedAt
     sign_in(QString::fromUtf8(kEmptyAccount));
     check_pages(QStringLiteral("empty_"));
     window().request_logout();
+    settle_requests();
+    EXPECT_EQ(warnings_.messages(), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLanguages, ReachabilityProgram, testing::Range(0, 5),
