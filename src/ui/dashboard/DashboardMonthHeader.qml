@@ -25,7 +25,7 @@ Item {
     onNew_entry_requested: MainWindow.open_new_entry_form("expense")
 
     // 180 wide, or wider where the label needs it in the current language.
-    readonly property real _buttonWidth: Math.max(180, newEntryButton.implicitWidth)
+    readonly property real _buttonWidth: newEntryButton.fitted_width(180)
     readonly property real _spacing: 12
     // The card's own minimum: the stripe, the two arrows with their padding and spacing, and no caption.
     readonly property real minimum_width: 3 + 124 + _spacing + _buttonWidth

@@ -150,7 +150,7 @@ Item {
                 objectName: "newEntryButton"
                 // 180 wide, or wider where the label needs it.
                 Layout.preferredWidth: Layout.minimumWidth
-                Layout.minimumWidth: Math.max(180, implicitWidth)
+                Layout.minimumWidth: fitted_width(180)
                 Layout.maximumWidth: Layout.minimumWidth
                 Layout.preferredHeight: 46
                 Layout.alignment: Qt.AlignTop
