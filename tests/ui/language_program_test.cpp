@@ -1,8 +1,10 @@
 // A language change in the running program: the texts that the core composed follow it on the page that
-// shows them, also where the page loads nothing on a language change.
+// shows them, also where the page loads nothing on a language change. Set TELLURA_SNAPSHOT_DIR to keep
+// pictures.
 #include "program_fixture.hpp"
 #include "qt_warning_log.hpp"
 
+#include <QDir>
 #include <QStringList>
 
 using tellura::testing::DemoData;
@@ -55,6 +57,10 @@ TEST_F(LanguageProgram, TheDashboardBadgesFollowALanguageChangeWithoutARequest)
         const QStringList badges = shown_badges();
         EXPECT_TRUE(badges.contains(QString::fromUtf8(debit))) << badges.join(", ").toStdString();
         EXPECT_FALSE(badges.contains(QStringLiteral("Prélèvement"))) << language;
+        if (const QString dir = qEnvironmentVariable("TELLURA_SNAPSHOT_DIR");
+            !dir.isEmpty() && QDir().mkpath(dir))
+            quick_window()->grabWindow().save(
+                QDir(dir).filePath(QStringLiteral("dashboard_after_language_%1.png").arg(language)));
     }
     settle();
     EXPECT_TRUE(service_->requests().empty()) << service_->requests().front().target;

@@ -230,7 +230,7 @@ protected:
                                   {"color", "danger"},
                                   {"titleKey", "txDeleted"},
                                   {"titleParams", {{"description", kLongWord}}},
-                                  {"by", kLongWord},
+                                  {"by", kEmptyAccount},
                                   {"at", "2020-01-01T12:00:00Z"}});
     }
 
