@@ -16,7 +16,8 @@ Item {
     // Dark colours for the scroll bars.
     property bool dark: false
 
-    // Scroll offsets: 0 at the start, negative when scrolled, never beyond the content's end.
+    // Scroll offsets: 0 at the start, negative when scrolled; beyond the content's end only until the next frame
+    // (see clamp_offsets), and never shown beyond it.
     property real offset_x: 0
     property real offset_y: 0
 
@@ -67,12 +68,32 @@ Item {
     // A viewport that shrinks pulls the offset back inside the new range, once the window has polished its
     // layouts: while it does, a section may shrink before its neighbour grows (a row moving from one list to
     // the next after a reload), and a range that was only briefly smaller must not move the page.
-    onMaximum_xChanged: Qt.callLater(host.clamp_offsets)
-    onMaximum_yChanged: Qt.callLater(host.clamp_offsets)
+    // The clamp waits for the next frame, which comes after the polish that changed the range.
+    property bool clamp_pending: false
+    onMaximum_xChanged: request_clamp()
+    onMaximum_yChanged: request_clamp()
+
+    function request_clamp() {
+        if (Window.window === null) {
+            clamp_offsets()
+            return
+        }
+        clamp_pending = true
+        Window.window.update()
+    }
 
     function clamp_offsets() {
         offset_x = clamped(offset_x, maximum_x)
         offset_y = clamped(offset_y, maximum_y)
+    }
+
+    Connections {
+        target: host.Window.window
+        enabled: host.clamp_pending
+        function onAfterAnimating() {
+            host.clamp_pending = false
+            host.clamp_offsets()
+        }
     }
 
     function clamped(offset: real, maximum: real): real {
