@@ -1,9 +1,13 @@
 // The language handler and the start-up language, with lang.txt in a private data folder. (The app tests
 // carry no translations, so the switch itself refuses every language but Dutch; the choice counts anyway.)
+#include "app/handlers/auth_handlers.hpp"
 #include "app/handlers/language_handler.hpp"
 #include "app/handlers/user_state_reset.hpp"
 #include "app/i18n/language_switch.hpp"
+#include "app/loads/activity_load.hpp"
 #include "app/loads/dashboard_load.hpp"
+#include "app/loads/transactions_load.hpp"
+#include "app/state/transaction_cache.hpp"
 #include "app/window/main_window.hpp"
 #include "core/app_data/language_preference.hpp"
 #include "core/text/language.hpp"
@@ -15,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
+#include <tuple>
 
 using namespace tellura::app;
 
@@ -108,6 +113,128 @@ TEST_F(LanguageHandler, TheAccountCountsLineFollowsTheLanguageOnEveryPage)
     reset_user_bound_window_state(*window_);
     window_->change_language(0);
     EXPECT_EQ(account.account_counts_text(), QString());
+}
+
+namespace {
+
+tellura::TransactionDto expense(std::int64_t id, std::optional<std::string> description,
+                                std::string cost_type, std::int64_t paid = 0)
+{
+    tellura::TransactionDto entry;
+    entry.id = id;
+    entry.type = "expense";
+    entry.description = std::move(description);
+    entry.amount = 12.5;
+    entry.date = "2026-03-0" + std::to_string(id);
+    entry.recurrence_interval = "maandelijks";
+    entry.cost_type = std::move(cost_type);
+    entry.paid = paid;
+    entry.status = paid ? "paid" : "due";
+    return entry;
+}
+
+QStringList badges(const RowModel<TransactionRowData>* rows)
+{
+    QStringList texts;
+    for (const TransactionRowData& row : rows->rows())
+        texts << row.badge_text + '|' + row.description;
+    return texts;
+}
+
+} // namespace
+
+// The dashboard loads nothing on a language change: its rows, whose badges and empty descriptions the core
+// composed, are composed again from the month it holds, at once and without a request.
+TEST_F(LanguageHandler, TheDashboardRowsFollowTheLanguageFromTheMonthTheyHold)
+{
+    install_language_handler(*window_, switch_);
+    window_->session()->set_page(QStringLiteral("dashboard"));
+    window_->change_language(3);
+    DashboardLoadResult loaded;
+    tellura::TransactionListResponse month;
+    month.transactions = {expense(1, "Zorgverzekering", "incasso"), expense(2, std::nullopt, "sparen", 1),
+                          expense(3, "Huur", "normaal")};
+    loaded.month = month;
+    apply_dashboard(*window_, loaded);
+    DashboardState& dashboard = *window_->dashboard();
+    EXPECT_EQ(badges(dashboard.due_payments()),
+              (QStringList{QStringLiteral("Prélèvement|Zorgverzekering"), QStringLiteral("|Huur")}));
+    EXPECT_EQ(badges(dashboard.paid_payments()), QStringList{QStringLiteral("Épargne|Aucune description")});
+
+    for (const auto& [language, debit, savings, nameless] :
+         {std::tuple{1, "Direct debit", "Savings", "No description"},
+          std::tuple{0, "Incasso", "Sparen", "Geen omschrijving"},
+          std::tuple{4, "自动扣款", "储蓄", "无描述"}}) {
+        window_->change_language(language);
+        const QString debit_text = QString::fromUtf8(debit);
+        const QString savings_text = QString::fromUtf8(savings);
+        const QString nameless_text = QString::fromUtf8(nameless);
+        EXPECT_EQ(badges(dashboard.due_payments()),
+                  (QStringList{debit_text + QStringLiteral("|Zorgverzekering"), QStringLiteral("|Huur")}));
+        EXPECT_EQ(badges(dashboard.paid_payments()), QStringList{savings_text + '|' + nameless_text});
+        EXPECT_EQ(badges(dashboard.dashboard_rows_c()).size(), 3);
+        EXPECT_TRUE(badges(dashboard.dashboard_rows_c()).contains(savings_text + '|' + nameless_text));
+    }
+    EXPECT_EQ(loads_, QStringList(4, QStringLiteral("dashboard")))
+        << "only the page-load call, which loads nothing";
+
+    // After a sign-out there is no month to compose.
+    reset_user_bound_window_state(*window_);
+    window_->change_language(1);
+    EXPECT_EQ(dashboard.due_payments()->rowCount(), 0);
+    EXPECT_EQ(dashboard.paid_payments()->rowCount(), 0);
+}
+
+// The other texts that the core composes follow the language at once as well, whichever page shows: the
+// rows of both transaction lists and of the activity feed, and the provisional name line.
+TEST_F(LanguageHandler, TheListsTheFeedAndTheProvisionalNameFollowTheLanguageOnEveryPage)
+{
+    install_language_handler(*window_, switch_);
+    window_->session()->set_page(QStringLiteral("dashboard"));
+    window_->change_language(3);
+
+    transaction_cache().set({expense(1, "Zorgverzekering", "incasso"), expense(2, std::nullopt, "sparen")});
+    build_transaction_list_view(*window_, false);
+    TransactionListsState& lists = *window_->transactions();
+    EXPECT_EQ(badges(lists.expense_rows()), (QStringList{QStringLiteral("Prélèvement|Zorgverzekering"),
+                                                         QStringLiteral("Épargne|Aucune description")}));
+
+    tellura::ActivityItem item;
+    item.title_key = "sharingPending";
+    item.detail_key = "sharingPending";
+    item.by = "anna";
+    apply_activity_feed(*window_, std::vector{item});
+    const auto detail = [&] { return window_->calendar()->activity_rows()->rows().at(0).detail_text; };
+    EXPECT_EQ(detail(), QStringLiteral("En attente"));
+
+    set_screen_from_auth_state(*window_, tellura::auth::AuthState::logged_in(42));
+    EXPECT_EQ(window_->session()->user_name(), QStringLiteral("Connecté en tant qu'utilisateur n°42"));
+
+    window_->change_language(1);
+    EXPECT_EQ(badges(lists.expense_rows()), (QStringList{QStringLiteral("Direct debit|Zorgverzekering"),
+                                                         QStringLiteral("Savings|No description")}));
+    EXPECT_EQ(detail(), QStringLiteral("Pending"));
+    EXPECT_EQ(window_->session()->user_name(), QStringLiteral("Logged in as user #42"));
+
+    // The user's own name, once it arrived, is no text of ours.
+    DashboardLoadResult loaded;
+    tellura::UserDetails details;
+    details.username = "anna";
+    loaded.user_details = details;
+    apply_dashboard(*window_, loaded);
+    window_->change_language(2);
+    EXPECT_EQ(window_->session()->user_name(), QStringLiteral("anna"));
+    EXPECT_EQ(detail(), QStringLiteral("Ausstehend"));
+
+    // A sign-out forgets what the texts were composed from.
+    reset_user_bound_window_state(*window_);
+    forget_transaction_groups();
+    transaction_cache().set({});
+    window_->change_language(0);
+    EXPECT_EQ(lists.expense_rows()->rowCount(), 0);
+    EXPECT_EQ(lists.expense_total_mode0_text(), QStringLiteral("—"));
+    EXPECT_EQ(window_->calendar()->activity_rows()->rowCount(), 0);
+    EXPECT_EQ(window_->session()->user_name(), QString());
 }
 
 TEST_F(LanguageHandler, StartUpSelectsTheStoredLanguageWithoutSavingOrLoading)

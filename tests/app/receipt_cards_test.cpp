@@ -1,5 +1,6 @@
 // The receipts page's view model: cards three to a row, their texts, and which picture each one asks for.
 #include "app/receipts/receipt_cards.hpp"
+#include "app/support/visual_order.hpp"
 
 #include <QColor>
 #include <gtest/gtest.h>
@@ -90,17 +91,31 @@ TEST(ReceiptCard, MetaLineOfDateAndUploader)
         const char* meta;
     };
     const Case cases[] = {
-        {"2024-03-05", "Anna", "05-03-2024  \u00B7  Anna"},
-        {std::nullopt, "Anna", "door Anna"},
-        {"", "Anna", "door Anna"},
+        {"2024-03-05", "Anna", "05-03-2024  \u00B7  \u2068Anna\u2069"},
+        {std::nullopt, "Anna", "door \u2068Anna\u2069"},
+        {"", "Anna", "door \u2068Anna\u2069"},
         {"2024-03-05", std::nullopt, "05-03-2024"},
         {"2024-03-05", "", "05-03-2024"},
-        {"gisteren", "Anna", "gisteren  \u00B7  Anna"},
+        {"gisteren", "Anna", "gisteren  \u00B7  \u2068Anna\u2069"},
         {std::nullopt, std::nullopt, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(receipt_meta_text(c.date, c.name), c.meta)
             << c.date.value_or("-") << "/" << c.name.value_or("-");
+}
+
+// The uploader's name comes from the service in any script; the line reads date, dot, name (or "door",
+// name) from the left in every one of them.
+TEST(ReceiptCard, MetaLineKeepsItsOrderWhateverTheUploadersScript)
+{
+    for (const char* name :
+         {"Anna", "\u05E9\u05E8\u05D4 \u05DB\u05D4\u05DF", "\u0646\u0648\u0631", "\u674E\u534E"}) {
+        const std::string dated = receipt_meta_text("2024-03-05", std::string(name));
+        EXPECT_TRUE(tellura::test::stands_left_of(dated, "05-03-2024", "\u00B7")) << dated;
+        EXPECT_TRUE(tellura::test::stands_left_of(dated, "\u00B7", name)) << dated;
+        const std::string undated = receipt_meta_text(std::nullopt, std::string(name));
+        EXPECT_TRUE(tellura::test::stands_left_of(undated, "door", name)) << undated;
+    }
 }
 
 TEST(ReceiptCard, PdfAndPictureFlags)

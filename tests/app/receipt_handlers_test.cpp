@@ -125,7 +125,8 @@ TEST_F(ReceiptHandlers, LoadFetchesPicturesButNeverForAPdf)
         if (card.transaction_id == picture_id) {
             EXPECT_TRUE(card.has_picture);
             EXPECT_EQ(card.title_text, "Markt");
-            EXPECT_EQ(card.meta_text, "05-03-2024  \u00B7  anna") << "date and uploader";
+            EXPECT_EQ(card.meta_text, QString::fromUtf8("05-03-2024  \u00B7  \u2068anna\u2069"))
+                << "date and uploader";
         } else if (card.transaction_id == pdf_id) {
             EXPECT_TRUE(card.is_pdf);
             EXPECT_FALSE(card.has_picture);

@@ -234,10 +234,14 @@ Item {
             settle()
             mouseWheel(findChild(shell, "verticalScrollBar"), 7, 300, 0, -200)
             compare(host().offset_y, -200)
-            // After a switch the offset lies within the new page's range.
+            // After a switch the offset lies within the new page's range: at once on screen, and in the offset
+            // itself once the layouts have settled.
             MainWindow.session.page = "dashboard"
             settle()
-            verify(host().offset_y <= 0 && host().offset_y >= -host().maximum_y, "offset " + host().offset_y)
+            verify(host().shown_offset_y <= 0 && host().shown_offset_y >= -host().maximum_y)
+            compare(findChild(shell, "scrollContent").y, host().shown_offset_y)
+            tryVerify(() => host().offset_y <= 0 && host().offset_y >= -host().maximum_y, 1000,
+                      "offset " + host().offset_y)
             compare(findChild(shell, "scrollContent").y, host().offset_y)
             // A long dashboard scrolls to its end.
             cellNamed("DuePaymentsSection").implicitHeight = 1000
@@ -251,14 +255,14 @@ Item {
             paid.implicitHeight = paid.height - 60
             settle()
             compare(host().maximum_y, end - 60)
-            compare(host().offset_y, -(end - 60))
             compare(findChild(shell, "scrollContent").y, -(end - 60))
+            tryCompare(host(), "offset_y", -(end - 60))
             // A page that fits has nothing to scroll.
             MainWindow.session.page = "sparen"
             cellNamed("SavingsPage").implicitHeight = 100
             settle()
             compare(host().maximum_y, 0)
-            compare(host().offset_y, 0)
+            tryCompare(host(), "offset_y", 0)
             verify(!findChild(shell, "verticalScrollBar").visible)
         }
 
@@ -288,7 +292,8 @@ Item {
             page.Layout.minimumWidth = 0
             tryCompare(host(), "viewport_width", 560)
             settle()
-            compare(host().offset_x, 0)
+            compare(findChild(shell, "scrollContent").x, 0)
+            tryCompare(host(), "offset_x", 0)
             verify(!horizontal.visible)
         }
 

@@ -81,6 +81,19 @@ Item {
             compare(bar.stored_offset, -500)
         }
 
+        // The arrows are buttons, so the pointer turns into the hand over them as over every other button.
+        function test_arrow_buttons_show_the_pointing_hand() {
+            for (const bar of [createVertical(),
+                               createBar({ x: 0, y: 586, vertical: false, maximum: 200, length: 386,
+                                           visible_size: 400 })]) {
+                for (const name of ["backButton", "forwardButton"]) {
+                    const area = findChild(findChild(bar, name), "pointerArea")
+                    verify(area !== null, name)
+                    compare(area.cursorShape, Qt.PointingHandCursor, name)
+                }
+            }
+        }
+
         function test_wheel_over_the_track_is_clamped() {
             const bar = createVertical()
             mouseWheel(bar, 7, 300, 0, -1000)

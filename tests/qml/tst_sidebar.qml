@@ -121,6 +121,21 @@ Item {
             compare(yOf("signOutRow"), 740)
         }
 
+        // The bar, hovered and so with its track drawn, stays left of the 1 px border line for the whole height.
+        function test_scroll_bar_stays_inside_the_border() {
+            scene.height = 600
+            const bar = findChild(sidebar, "sidebarScrollBar")
+            const border = findChild(sidebar, "sidebarBorder")
+            verify(bar.visible)
+            mouseMove(bar, 7, 300)
+            verify(bar.hovered)
+            const track = findChild(bar, "track").mapToItem(sidebar, 0, 0)
+            compare(track.x + bar.width, border.x)
+            compare(track.y, 0)
+            compare(bar.height, 600)
+            compare(border.height, 600)
+        }
+
         function test_current_entry_follows_page() {
             const cases = ["kosten", "activiteiten", "profiel", "Dashboard", "", "dashboard "]
             for (const page of cases) {

@@ -315,6 +315,34 @@ TEST_F(DashboardSections, SizesFollowThePageWidth)
     EXPECT_EQ(paid->height(), 8 + 36 + empty->height() + 36 + 8);
 }
 
+// The caption alone, or the caption, a gap of 1 and the period line, stand centred as one block in the 44
+// high centre column, whether the line comes, goes or is there when the header is made.
+TEST_F(DashboardSections, CaptionAndPeriodLineAreCentredAsOneBlock)
+{
+    fill_month();
+    ASSERT_TRUE(show());
+    const QQuickItem* centre = find("centreColumn");
+    ASSERT_TRUE(centre);
+    const auto expect_centred = [&](const char* when) {
+        window->grabWindow(); // a frame: the column has placed its lines
+        const QQuickItem* caption = find("monthCaption");
+        const QQuickItem* period = find("MonthHeaderCell");
+        const qreal top = caption->mapToItem(centre, QPointF()).y();
+        qreal bottom = top + caption->implicitHeight();
+        if (period) {
+            const qreal period_top = period->mapToItem(centre, QPointF()).y();
+            EXPECT_EQ(period_top, bottom + 1) << when;
+            bottom = period_top + period->implicitHeight();
+        }
+        EXPECT_EQ(top, std::round((44 - (bottom - top)) / 2)) << when;
+    };
+    expect_centred("made with the line");
+    main_window.dashboard()->set_dashboard_period_text(QString());
+    expect_centred("line gone");
+    main_window.dashboard()->set_dashboard_period_text(QStringLiteral("25 feb – 24 mrt"));
+    expect_centred("line back");
+}
+
 TEST_F(DashboardSections, CardShadowLiftsWhileHovered)
 {
     ASSERT_TRUE(show());

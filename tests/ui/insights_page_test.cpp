@@ -552,3 +552,40 @@ TEST_F(InsightsPageTest, Snapshots)
 }
 
 } // namespace
+
+namespace {
+
+// A web address of 226 characters whose long token offers no place to break a line: one word, longer than
+// any row.
+const QByteArray kLongAddress = [] {
+    QByteArray address = "https://bank.example/d?t=";
+    while (address.size() < 226)
+        address += "a7F3kQ9zX2mB";
+    return address.left(226);
+}();
+
+// A word longer than its row breaks inside the row, at the usual and the smallest page width: every line
+// of the insight stays within the text's width, which ends 16 inside the card.
+TEST_F(InsightsPageTest, AWordLongerThanTheRowBreaksInsideIt)
+{
+    state().set_smart_insights({insight("Kort inzicht.", QColor(0x10, 0xb9, 0x81)),
+                                insight(("Bekijk " + kLongAddress + " voor je jaaroverzicht.").constData(),
+                                        QColor(0xff, 0xc7, 0x00))});
+    for (const qreal width : {1180.0, 652.0}) {
+        ASSERT_TRUE(show_page(width));
+        QQuickItem* section = item("SmartInsightsSection");
+        ASSERT_TRUE(section);
+        QList<QQuickItem*> rows = items_with(section, "message_text");
+        ASSERT_EQ(rows.size(), 2);
+        for (QQuickItem* row : rows) {
+            QQuickItem* text = find_item(row, QStringLiteral("text"));
+            ASSERT_TRUE(text);
+            EXPECT_LE(text->property("contentWidth").toReal(), text->width() + 0.5) << width;
+            EXPECT_LE(text->mapToItem(section, QPointF(text->width(), 0)).x(), section->width() - 16 + 0.5)
+                << width;
+        }
+        frame(QStringLiteral("insights_long_word_%1").arg(width));
+    }
+}
+
+} // namespace

@@ -345,3 +345,33 @@ TEST_F(ProfilePageTest, SnapshotOfAFullPage)
 }
 
 } // namespace
+
+// Each button keeps the width its form gives it (200, and 150 for the start day) while its label fits inside
+// at its natural size, in every language; only a label wider than that makes the button grow.
+TEST_F(ProfilePageTest, ButtonsKeepTheirWidthWhileTheLabelFits)
+{
+    struct Button {
+        const char* form;
+        const char* name;
+        qreal width;
+    };
+    const Button buttons[] = {{"ChangeEmailForm", "submitButton", 200},
+                              {"ChangePasswordForm", "submitButton", 200},
+                              {"PeriodStartDayForm", "saveButton", 150}};
+    for (int language = 0; language < 5; ++language) {
+        select_language(language);
+        ASSERT_TRUE(show_page(QStringLiteral("ProfilePage"), 652));
+        for (const Button& b : buttons) {
+            const QQuickItem* button = item(b.name, form(b.form));
+            ASSERT_NE(button, nullptr) << b.form;
+            const qreal label = item("label", button)->implicitWidth();
+            const QString where =
+                QStringLiteral("%1 in language %2 (label %3)").arg(b.form).arg(language).arg(label);
+            if (label <= b.width)
+                EXPECT_EQ(button->width(), b.width) << where.toStdString();
+            else
+                EXPECT_GE(button->width(), label) << where.toStdString();
+        }
+        snapshot(QStringLiteral("profile_page_buttons_%1").arg(language));
+    }
+}

@@ -1,9 +1,10 @@
 // Every control of every page, of the shell and of each dialog can be reached at the smallest window, in
 // every language, with long texts and right-to-left texts from the service: nothing clickable or editable
 // lies outside the window or beyond what the page host can scroll to, no button label runs past its button,
-// and texts from the service keep their own alignment whatever their script. Set TELLURA_SNAPSHOT_DIR to keep
-// pictures of every page.
+// and texts from the service keep their own alignment whatever their script. Nothing of it makes Qt warn (a
+// binding loop, a failed binding). Set TELLURA_SNAPSHOT_DIR to keep pictures of every page.
 #include "program_fixture.hpp"
+#include "qt_warning_log.hpp"
 
 #include <QDir>
 #include <QQuickItem>
@@ -28,6 +29,16 @@ const char* const kHebrewIncome = "משכורת חודשית מהעבודה";
 const char* const kLongCategory = "Verzekeringen, belastingen en overige vaste lasten van het huishouden";
 const char* const kLongGoal = "Wereldreis door Zuid-Amerika en Patagonië met het hele gezin en de hond";
 const char* const kHebrewGoal = "חופשה משפחתית באילת";
+
+// A word longer than any row: a web address as a service may quote it, 226 characters whose long token
+// offers no place to break a line.
+const std::string kLongWord = [] {
+    std::string address = "https://bank.example/d?t=";
+    while (address.size() < 226)
+        address += "a7F3kQ9zX2mB";
+    address.resize(226);
+    return address;
+}();
 
 const char* const kLanguages[] = {"nl", "en", "de", "fr", "zh"};
 const char* const kPages[] = {"dashboard", "kosten", "inkomsten",    "inzicht", "kalender",  "sparen",
@@ -172,6 +183,15 @@ protected:
         receipt.description = kArabicDescription;
         state.add_receipt(user, state.add_transaction(user, receipt), std::string(), "bon.pdf");
 
+        // The largest expense, in a category named by a long word: the insights quote that name.
+        TransactionSeed word_one = long_one;
+        word_one.description = kLongWord;
+        word_one.amount = 24680.13;
+        word_one.category_id = state.add_category(user, kLongWord, "#6366F1");
+        word_one.cost_type = "normaal";
+        word_one.is_incasso = false;
+        state.add_transaction(user, word_one);
+
         TransactionSeed hebrew;
         hebrew.type = "income";
         hebrew.description = kHebrewIncome;
@@ -186,6 +206,8 @@ protected:
         goal.deadline = state.today();
         state.add_goal(user, goal);
         goal.name = kHebrewGoal;
+        state.add_goal(user, goal);
+        goal.name = kLongWord;
         state.add_goal(user, goal);
 
         state.add_activity(user, {{"type", "transaction"},
@@ -204,6 +226,12 @@ protected:
                                   {"detailParams", {{"amount", "85,00"}}},
                                   {"by", "demo"},
                                   {"at", "2020-01-01T11:00:00Z"}});
+        state.add_activity(user, {{"type", "transaction"},
+                                  {"color", "danger"},
+                                  {"titleKey", "txDeleted"},
+                                  {"titleParams", {{"description", kLongWord}}},
+                                  {"by", kEmptyAccount},
+                                  {"at", "2020-01-01T12:00:00Z"}});
     }
 
     void sign_in(const QString& user)
@@ -238,6 +266,12 @@ protected:
             if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty() &&
                 !reachable(item, painted_text(item), root))
                 found << QStringLiteral("text cannot be read whole: ") + describe(item) + " \"" +
+                             item->property("text").toString() + '"';
+            // Wrapped or not, a text stays inside its width unless it gives way with an ellipsis.
+            if (item->inherits("QQuickText") && !item->clip() &&
+                item->property("elide").toInt() == Qt::ElideNone &&
+                item->property("contentWidth").toReal() > item->width() + kTolerance)
+                found << QStringLiteral("text runs past its width: ") + describe(item) + " \"" +
                              item->property("text").toString() + '"';
             if (is_control(item)) {
                 if (!reachable(item, QRectF(0, 0, item->width(), item->height()), root))
@@ -286,6 +320,7 @@ protected:
     }
 
     QString snapshot_dir_;
+    tellura::ui::test::QtWarningLog warnings_;
 };
 
 TEST_P(ReachabilityProgram, EveryControlOfEveryScreenPageAndDialogCanBeReachedAtTheSmallestWindow)
@@ -295,13 +330,37 @@ TEST_P(ReachabilityProgram, EveryControlOfEveryScreenPageAndDialogCanBeReachedAt
     window().change_language(GetParam());
     settle_requests();
     check("login");
+    // The service's own messages show as sent, long words and all.
+    const QString long_message =
+        QStringLiteral("Zie ") + QString::fromStdString(kLongWord) + QStringLiteral(".");
+    session().set_auth_message(long_message);
+    check("login_long_message");
+    session().set_auth_message(QString());
     session().set_screen(QStringLiteral("twofactor"));
     settle_requests();
     check("twofactor");
     session().set_screen(QStringLiteral("login"));
 
     sign_in(QString::fromLatin1(DemoData::username));
+    window().account()->set_profile_message(long_message);
+    window().receipts()->set_receipts_message(long_message);
     check_pages(QString());
+
+    // A budget period that does not start on the 1st puts the period line under the month, on the dashboard
+    // that is shown and on one made afresh; the 1st takes it away again.
+    session().set_page(QStringLiteral("dashboard"));
+    settle_requests();
+    window().save_period_start_day(QStringLiteral("25"));
+    settle_requests();
+    check(QStringLiteral("dashboard_period_line"));
+    session().set_page(QStringLiteral("profiel"));
+    settle_requests();
+    session().set_page(QStringLiteral("dashboard"));
+    settle_requests();
+    check(QStringLiteral("dashboard_period_line_made_afresh"));
+    window().save_period_start_day(QStringLiteral("1"));
+    settle_requests();
+    check(QStringLiteral("dashboard_without_period_line"));
 
     // The dialogs over the costs page, with the texts the core puts into them.
     session().set_page(QStringLiteral("kosten"));
@@ -365,6 +424,8 @@ TEST_P(ReachabilityProgram, EveryControlOfEveryScreenPageAndDialogCanBeReachedAt
     sign_in(QString::fromUtf8(kEmptyAccount));
     check_pages(QStringLiteral("empty_"));
     window().request_logout();
+    settle_requests();
+    EXPECT_EQ(warnings_.messages(), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLanguages, ReachabilityProgram, testing::Range(0, 5),

@@ -1,6 +1,7 @@
 // The receipts page with the data the core writes: header and upload button in both states, the message
 // banner, rows of cards with their three previews and the remove button, the empty state, the texts in
 // two languages and pictures of the page (kept when TELLURA_SNAPSHOT_DIR is set).
+#include "app/receipts/receipt_cards.hpp"
 #include "hosted_page_scene.hpp"
 
 #include <QPainter>
@@ -380,7 +381,11 @@ TEST_F(ReceiptsPageTest, SnapshotOfAFullPage)
                  QStringLiteral("02-03-2025"), {}, true),
          receipt(23, QStringLiteral("Bonnetje"), QStringLiteral("€ 0,00"), QStringLiteral("door Sanne")),
          receipt(24, QStringLiteral("Bouwmaterialen voor de verbouwing van de keuken"),
-                 QStringLiteral("€ 1.234,00"), QStringLiteral("28-02-2025"), picture)});
+                 QStringLiteral("€ 1.234,00"), QStringLiteral("28-02-2025"), picture),
+         // An uploader whose name is written right to left, in the line as the core composes it.
+         receipt(25, QStringLiteral("Bouwmarkt"), QStringLiteral("€ 48,10"),
+                 QString::fromStdString(tellura::app::receipt_meta_text(
+                     "2025-02-27", "\u05E9\u05E8\u05D4 \u05DB\u05D4\u05DF")))});
     ASSERT_TRUE(show_page(QStringLiteral("ReceiptsPage"), 1180, 820));
     snapshot(QStringLiteral("receipts_page"));
 }

@@ -437,3 +437,30 @@ TEST_F(TransactionListPagesTest, AllRowsOnOnePageGetItemsOnlyWhereTheViewportSho
 }
 
 } // namespace
+
+// The two summary cards share the row equally in every language, at the usual and the smallest window and on
+// a page squeezed below its least width; that least width holds twice the wider card's need.
+TEST_F(TransactionListPagesTest, TheSummaryCardsAreAlwaysEquallyWide)
+{
+    for (int language = 0; language < 5; ++language) {
+        select_language(language);
+        for (const qreal width : {912.0, 652.0, 120.0}) {
+            for (const char* type : {"ExpensesPage", "IncomePage"}) {
+                ASSERT_TRUE(show_page(QString::fromLatin1(type), width));
+                const QQuickItem* row = item("summaryRow");
+                const QQuickItem* total = item("totalCard");
+                const QQuickItem* count = item("countCard");
+                ASSERT_TRUE(row && total && count);
+                const QString where =
+                    QStringLiteral("%1 language %2 width %3").arg(type).arg(language).arg(width);
+                const qreal need = std::max(total->property("minimum_width").toReal(),
+                                            count->property("minimum_width").toReal());
+                EXPECT_GE(page->property("minimum_width").toReal(), 2 * need + 12) << where.toStdString();
+                const qreal each = (row->width() - 12) / 2;
+                EXPECT_NEAR(total->width(), each, 0.5) << where.toStdString();
+                EXPECT_NEAR(count->width(), each, 0.5) << where.toStdString();
+                EXPECT_NEAR(count->x() - total->x(), each + 12, 0.5) << where.toStdString();
+            }
+        }
+    }
+}

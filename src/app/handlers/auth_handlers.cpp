@@ -59,13 +59,21 @@ void set_screen_from_auth_state(MainWindow& window, const auth::AuthState& state
         break;
     case auth::AuthState::Kind::LoggedIn:
         window.session()->set_screen(QStringLiteral("dashboard"));
-        window.session()->set_user_name(
-            QString::fromStdString(tr_format1("Ingelogd als gebruiker #{}", decimal(state.user_id))));
+        window.session()->provisional_name_user_id = state.user_id;
+        retranslate_provisional_name(window);
         break;
     case auth::AuthState::Kind::LoggedOut:
         window.session()->set_screen(QStringLiteral("login"));
         break;
     }
+}
+
+void retranslate_provisional_name(MainWindow& window)
+{
+    SessionState& session = *window.session();
+    if (session.provisional_name_user_id)
+        session.set_user_name(QString::fromStdString(
+            tr_format1("Ingelogd als gebruiker #{}", decimal(*session.provisional_name_user_id))));
 }
 
 void on_request_login(const AuthHandlerContext& context, MainWindow& window, const QString& user,

@@ -32,6 +32,9 @@ struct AuthHandlerContext {
 // "Ingelogd als gebruiker #{}" (in the current language) until the user's details replace it.
 void set_screen_from_auth_state(MainWindow& window, const auth::AuthState& state);
 
+// Composes the provisional name line again in the current language, while it is shown.
+void retranslate_provisional_name(MainWindow& window);
+
 // The handlers of request_login, verify_two_factor_code and request_logout. UI thread. A submit while a
 // request of the sign-in flow is still running (auth_busy) is ignored.
 void on_request_login(const AuthHandlerContext& context, MainWindow& window, const QString& user,

@@ -1,6 +1,10 @@
 #include "app/handlers/language_handler.hpp"
 
+#include "app/handlers/auth_handlers.hpp"
 #include "app/i18n/language_switch.hpp"
+#include "app/loads/activity_load.hpp"
+#include "app/loads/dashboard_load.hpp"
+#include "app/loads/transactions_load.hpp"
 #include "app/viewmodels/account_counts.hpp"
 #include "app/window/main_window.hpp"
 #include "core/app_data/language_preference.hpp"
@@ -9,6 +13,15 @@
 #include <spdlog/spdlog.h>
 
 namespace tellura::app {
+
+void retranslate_composed_texts(MainWindow& window)
+{
+    retranslate_provisional_name(window);
+    retranslate_account_counts(*window.account());
+    retranslate_dashboard_month(*window.dashboard());
+    retranslate_transaction_lists(window);
+    retranslate_activity_feed(window);
+}
 
 void on_change_language(LanguageSwitch& language_switch, const QPointer<MainWindow>& window, int index)
 {
@@ -22,7 +35,7 @@ void on_change_language(LanguageSwitch& language_switch, const QPointer<MainWind
     if (alive == nullptr)
         return;
     alive->session()->set_language_index(index);
-    retranslate_account_counts(*alive->account());
+    retranslate_composed_texts(*alive);
     alive->load_page_data(alive->session()->page());
 }
 

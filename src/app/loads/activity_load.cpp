@@ -29,7 +29,15 @@ void apply_activity_feed(MainWindow& window, const std::optional<std::vector<Act
 {
     if (!items)
         return;
-    window.calendar()->set_activity_rows(activity_rows_of(*items, current_language()));
+    window.calendar()->activity_items = items;
+    retranslate_activity_feed(window);
+}
+
+void retranslate_activity_feed(MainWindow& window)
+{
+    CalendarState& page = *window.calendar();
+    if (page.activity_items)
+        page.set_activity_rows(activity_rows_of(*page.activity_items, current_language()));
 }
 
 } // namespace tellura::app

@@ -41,7 +41,7 @@ DashboardLoadResult run_dashboard_requests(api::ApiClient& client, const UserBou
     return result;
 }
 
-void apply_month(DashboardState& dashboard, const TransactionListResponse& month)
+void show_month(DashboardState& dashboard, const TransactionListResponse& month)
 {
     DashboardMonthView view = build_dashboard_month_view(month);
     dashboard.set_dashboard_period_text(view.period_text);
@@ -101,6 +101,7 @@ void apply_dashboard(MainWindow& window, const DashboardLoadResult& result)
     if (result.user_details) {
         const UserDetails& details = result.user_details.value();
         window.session()->set_user_name(qs(details.username));
+        window.session()->provisional_name_user_id.reset();
         window.account()->set_user_email(qs(details.email));
         show_account_counts(*window.account(), details.cost_count, details.income_count);
         window.account()->set_period_start_day_text(qs(integer_text(details.custom_start_day.value_or(1))));
@@ -111,8 +112,16 @@ void apply_dashboard(MainWindow& window, const DashboardLoadResult& result)
     } else {
         window.session()->set_has_avatar(false);
     }
-    if (result.month)
-        apply_month(dashboard, result.month.value());
+    if (result.month) {
+        dashboard.shown_month = result.month.value();
+        show_month(dashboard, *dashboard.shown_month);
+    }
+}
+
+void retranslate_dashboard_month(DashboardState& dashboard)
+{
+    if (dashboard.shown_month)
+        show_month(dashboard, *dashboard.shown_month);
 }
 
 } // namespace tellura::app

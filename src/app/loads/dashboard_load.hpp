@@ -14,6 +14,8 @@
 
 namespace tellura::app {
 
+class DashboardState;
+
 // What one dashboard load brings back to the UI thread.
 struct DashboardLoadResult {
     Result<UserDetails, api::ApiErrorKind> user_details = fail(api::ApiErrorKind::unauthorized());
@@ -33,5 +35,9 @@ void start_dashboard_load(const LoadContext& context, MainWindow& window,
 
 // UI thread: writes what arrived. A failed request leaves what the window showed (the picture is hidden).
 void apply_dashboard(MainWindow& window, const DashboardLoadResult& result);
+
+// UI thread: composes the rows of the month the dashboard shows again, in the current language, without a
+// request; nothing before a month has arrived.
+void retranslate_dashboard_month(DashboardState& dashboard);
 
 } // namespace tellura::app

@@ -141,6 +141,15 @@ void build_transaction_list_view(MainWindow& window, bool is_income_page)
     page.write_rows(build_list_rows(groups, page.controls()));
 }
 
+void retranslate_transaction_lists(MainWindow& window)
+{
+    for (const bool income : {false, true}) {
+        const std::int32_t built_in = page_groups()[income ? 1 : 0].language;
+        if (built_in != -1 && built_in != current_language())
+            build_transaction_list_view(window, income);
+    }
+}
+
 void forget_transaction_groups()
 {
     page_groups() = {};

@@ -26,6 +26,10 @@ void apply_transactions(MainWindow& window,
 // valid) and whether the pagination bar shows.
 void build_transaction_list_view(MainWindow& window, bool is_income_page);
 
+// UI thread: builds again each page that shows rows composed in another language than the current one, from
+// the cache and without a request.
+void retranslate_transaction_lists(MainWindow& window);
+
 // UI thread: lets go of what the pages were built from (sign-out), which a rebuild would otherwise make again
 // from the cache only when it is next needed.
 void forget_transaction_groups();

@@ -2,6 +2,7 @@
 
 #include "core/format/dates.hpp"
 #include "core/format/money.hpp"
+#include "core/text/isolate.hpp"
 
 namespace tellura::app {
 
@@ -36,10 +37,11 @@ std::string receipt_meta_text(const std::optional<std::string>& date,
     const std::string date_text = has_text(date) ? format_dmy_date(*date) : std::string();
     if (!has_text(uploaded_by_name))
         return date_text;
-    // The uploader line stays Dutch in every language, like the card's fallback title.
+    // The uploader line stays Dutch in every language, like the card's fallback title. The name is isolated,
+    // so that one written right to left does not turn the line around.
     if (date_text.empty())
-        return "door " + *uploaded_by_name;
-    return date_text + "  \u00B7  " + *uploaded_by_name;
+        return "door " + isolated(*uploaded_by_name);
+    return date_text + "  \u00B7  " + isolated(*uploaded_by_name);
 }
 
 ReceiptCardData receipt_card_of(const ReceiptItemDto& receipt, const std::optional<QImage>& picture)

@@ -2,6 +2,7 @@
 
 #include "app/viewmodels/accent_color.hpp"
 #include "core/format/dates.hpp"
+#include "core/text/isolate.hpp"
 #include "core/text/text_table.hpp"
 
 namespace tellura::app {
@@ -15,19 +16,19 @@ std::string title_of(const ActivityItem& item, std::int32_t language)
     const auto filled = [&](std::string_view text_key, std::initializer_list<std::string_view> values) {
         return fill_placeholders(tr(text_key, language), values);
     };
+    const auto param = [&](std::string_view name) { return isolated(json_param_text(params, name)); };
     if (key == "txDeleted")
-        return filled("Transactie verwijderd: {}", {json_param_text(params, "description")});
+        return filled("Transactie verwijderd: {}", {param("description")});
     if (key == "txEdited")
-        return filled("Transactie bewerkt: {} ({})",
-                      {json_param_text(params, "description"), json_param_text(params, "field")});
+        return filled("Transactie bewerkt: {} ({})", {param("description"), param("field")});
     if (key == "sharingAccepted")
-        return filled("{} accepteerde je uitnodiging", {json_param_text(params, "name")});
+        return filled("{} accepteerde je uitnodiging", {param("name")});
     if (key == "sharingInvited")
-        return filled("Uitnodiging verstuurd naar {}", {json_param_text(params, "email")});
+        return filled("Uitnodiging verstuurd naar {}", {param("email")});
     if (key == "paymentWithDesc")
-        return filled("Betaling: {}", {json_param_text(params, "description")});
+        return filled("Betaling: {}", {param("description")});
     if (key == "paymentGeneric")
-        return filled("Betaling ({})", {json_param_text(params, "type")});
+        return filled("Betaling ({})", {param("type")});
     return tr("Activiteit", language);
 }
 
@@ -35,10 +36,11 @@ std::string detail_of(const ActivityItem& item, std::int32_t language)
 {
     const std::string key = item.detail_key.value_or(std::string());
     const nlohmann::json& params = item.detail_params;
+    const auto param = [&](std::string_view name) { return isolated(json_param_text(params, name)); };
     if (key == "txDeletedDetail")
         return json_param_text(params, "sign") + "€ " + json_param_text(params, "amount");
     if (key == "txEditedDetail")
-        return json_param_text(params, "oldValue") + " \u2192 " + json_param_text(params, "newValue");
+        return param("oldValue") + " \u2192 " + param("newValue");
     if (key == "sharingLevelEdit")
         return tr("Bewerkrechten", language);
     if (key == "sharingLevelView")
@@ -59,8 +61,8 @@ std::string byline_of(const ActivityItem& item, std::int32_t language)
     if (!item.by || item.by->empty())
         return date;
     if (!date.empty())
-        return date + "  \u00b7  " + *item.by;
-    return fill_placeholders(tr("door {}", language), {*item.by});
+        return date + "  \u00b7  " + isolated(*item.by);
+    return fill_placeholders(tr("door {}", language), {isolated(*item.by)});
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/window/row_list_model.hpp"
 #include "app/window/rows.hpp"
 #include "app/window/state_property.hpp"
+#include "core/records/activity.hpp"
 
 #include <QColor>
 #include <QImage>
@@ -11,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
+#include <vector>
 
 namespace tellura::app {
 
@@ -39,6 +42,8 @@ public:
     LoadGeneration calendar_generation;
     LoadGeneration year_generation;
     LoadGeneration activity_generation;
+    // The items behind activity_rows, whose lines are composed in the current language.
+    std::optional<std::vector<ActivityItem>> activity_items;
 };
 
 } // namespace tellura::app

@@ -3,6 +3,7 @@
 #include "app/window/row_list_model.hpp"
 #include "app/window/rows.hpp"
 #include "app/window/state_property.hpp"
+#include "core/records/transaction.hpp"
 
 #include <QColor>
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
 
 namespace tellura::app {
 
@@ -36,6 +38,11 @@ class DashboardState : public QObject {
     TELLURA_LIST(TransactionRowData, dashboard_rows_d)
 public:
     using QObject::QObject;
+
+    // The month that the cards and rows show; not part of the window. The rows carry texts composed in the
+    // language of their making, and the dashboard loads nothing on a language change: they are composed again
+    // from this.
+    std::optional<TransactionListResponse> shown_month;
 };
 
 } // namespace tellura::app

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
+#include <cstdint>
+#include <optional>
 
 namespace tellura::app {
 
@@ -34,6 +36,9 @@ class SessionState : public QObject {
     TELLURA_EDITABLE_STATE(QString, i18n_probe_average_text)
 public:
     using QObject::QObject;
+
+    // While user_name is the provisional line "Ingelogd als gebruiker #{}": the user id it names.
+    std::optional<std::int64_t> provisional_name_user_id;
 };
 
 } // namespace tellura::app

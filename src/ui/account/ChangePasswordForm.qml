@@ -62,7 +62,7 @@ ProfileCard {
             objectName: "submitButton"
             // 200 wide, or wider where the label needs it.
             Layout.preferredWidth: Layout.minimumWidth
-            Layout.minimumWidth: Math.max(200, implicitWidth)
+            Layout.minimumWidth: fitted_width(200)
             Layout.maximumWidth: Layout.minimumWidth
             Layout.preferredHeight: 46
             text: qsTr("Wijzig wachtwoord")

@@ -50,7 +50,7 @@ ProfileCard {
             objectName: "saveButton"
             // 150 wide, or wider where the label needs it.
             Layout.preferredWidth: Layout.minimumWidth
-            Layout.minimumWidth: Math.max(150, implicitWidth)
+            Layout.minimumWidth: fitted_width(150)
             Layout.maximumWidth: Layout.minimumWidth
             Layout.preferredHeight: 46
             Layout.alignment: Qt.AlignTop

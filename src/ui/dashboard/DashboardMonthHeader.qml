@@ -25,7 +25,7 @@ Item {
     onNew_entry_requested: MainWindow.open_new_entry_form("expense")
 
     // 180 wide, or wider where the label needs it in the current language.
-    readonly property real _buttonWidth: Math.max(180, newEntryButton.implicitWidth)
+    readonly property real _buttonWidth: newEntryButton.fitted_width(180)
     readonly property real _spacing: 12
     // The card's own minimum: the stripe, the two arrows with their padding and spacing, and no caption.
     readonly property real minimum_width: 3 + 124 + _spacing + _buttonWidth
@@ -82,41 +82,45 @@ Item {
                 width: Math.max(0, navigation.width - 124)
                 height: 44
 
-                readonly property real _blockHeight: caption.implicitHeight
-                    + (periodSlot.count > 0 ? 1 + periodSlot.itemAt(0).implicitHeight : 0)
-
-                Text {
-                    id: caption
-                    objectName: "monthCaption"
-                    y: Math.round((centre.height - centre._blockHeight) / 2)
+                // The caption and the period line under it, centred together. The column measures itself,
+                // so no binding reads the period line that the repeater makes and destroys.
+                Column {
+                    id: block
+                    objectName: "captionBlock"
+                    y: Math.round((centre.height - height) / 2)
                     width: centre.width
-                    text: root.month_caption
-                    textFormat: Text.PlainText
-                    horizontalAlignment: Text.AlignHCenter
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                    wrapMode: Text.NoWrap
-                    font.pixelSize: Theme.fontCaption
-                    font.weight: Font.DemiBold
-                    color: MainWindow.dashboard.dashboard_is_current_month ? Theme.accent : Theme.textPrimary
-                }
+                    spacing: 1
 
-                Repeater {
-                    id: periodSlot
-                    objectName: "periodSlot"
-                    model: root.period_text !== "" ? 1 : 0
-                    delegate: Text {
-                        objectName: "MonthHeaderCell"
-                        y: caption.y + caption.implicitHeight + 1
-                        width: centre.width
-                        text: MainWindow.dashboard.dashboard_period_text
+                    Text {
+                        id: caption
+                        objectName: "monthCaption"
+                        width: block.width
+                        text: root.month_caption
                         textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignHCenter
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         wrapMode: Text.NoWrap
-                        font.pixelSize: Theme.fontSmall
-                        color: Theme.textSecondary
+                        font.pixelSize: Theme.fontCaption
+                        font.weight: Font.DemiBold
+                        color: MainWindow.dashboard.dashboard_is_current_month ? Theme.accent : Theme.textPrimary
+                    }
+
+                    Repeater {
+                        objectName: "periodSlot"
+                        model: root.period_text !== "" ? 1 : 0
+                        delegate: Text {
+                            objectName: "MonthHeaderCell"
+                            width: block.width
+                            text: MainWindow.dashboard.dashboard_period_text
+                            textFormat: Text.PlainText
+                            horizontalAlignment: Text.AlignHCenter
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            wrapMode: Text.NoWrap
+                            font.pixelSize: Theme.fontSmall
+                            color: Theme.textSecondary
+                        }
                     }
                 }
             }

@@ -2,7 +2,7 @@ import QtQuick
 import Tellura
 
 // One insight: a dot in the colour of its kind beside the first line of its text, which wraps at word
-// boundaries and is never cut.
+// boundaries and is never cut; a word longer than the row (a quoted web address) breaks inside the row.
 Item {
     id: root
 
@@ -30,7 +30,7 @@ Item {
         text: root.message_text
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignLeft
-        wrapMode: Text.WordWrap
+        wrapMode: Text.Wrap
         font.pixelSize: 13
         color: Theme.textPrimary
     }

@@ -25,7 +25,8 @@ Rectangle {
         width: banner.width - 24
         text: MainWindow.receipts ? MainWindow.receipts.receipts_message : ""
         textFormat: Text.PlainText
-        wrapMode: Text.WordWrap
+        // At word boundaries; a word longer than the line (a quoted web address) breaks inside it.
+        wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignTop
         font.pixelSize: Theme.fontMessage

@@ -61,7 +61,7 @@ Item {
                 x: parent.width - width
                 y: 0
                 // 210 wide, or wider where the label needs it.
-                width: Math.max(210, implicitWidth)
+                width: fitted_width(210)
                 height: 46
                 // Busy is shown and enforced here: the button takes no click until the upload has ended.
                 enabled: !page._uploading

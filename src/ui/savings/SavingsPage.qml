@@ -76,7 +76,7 @@ Item {
                 x: header.width - width
                 y: 0
                 // 190 wide, or wider where the label needs it.
-                width: Math.max(190, implicitWidth)
+                width: fitted_width(190)
                 height: 46
                 text: qsTr("+ Nieuw spaardoel")
                 onClicked: MainWindow.open_new_savings_goal()

@@ -12,7 +12,8 @@ Text {
     color: Theme.expense
     horizontalAlignment: Text.AlignLeft
     verticalAlignment: Text.AlignTop
-    wrapMode: Text.WordWrap
+    // At word boundaries; a word longer than the line (a quoted web address) breaks inside it.
+    wrapMode: Text.Wrap
     textFormat: Text.PlainText
     Accessible.role: Accessible.StaticText
     Accessible.name: text

@@ -16,7 +16,8 @@ Item {
     // Dark colours for the scroll bars.
     property bool dark: false
 
-    // Scroll offsets: 0 at the start, negative when scrolled, never beyond the content's end.
+    // Scroll offsets: 0 at the start, negative when scrolled; beyond the content's end only until the next frame
+    // (see clamp_offsets), and never shown beyond it.
     property real offset_x: 0
     property real offset_y: 0
 
@@ -60,9 +61,40 @@ Item {
     readonly property real maximum_y: viewport_height - height
     readonly property bool known_page: PageTitles.is_known_page(page)
 
-    // A viewport that shrinks pulls the offset back inside the new range.
-    onMaximum_xChanged: offset_x = clamped(offset_x, maximum_x)
-    onMaximum_yChanged: offset_y = clamped(offset_y, maximum_y)
+    // What the viewport shows: the offsets within the current range.
+    readonly property real shown_offset_x: clamped(offset_x, maximum_x)
+    readonly property real shown_offset_y: clamped(offset_y, maximum_y)
+
+    // A viewport that shrinks pulls the offset back inside the new range, once the window has polished its
+    // layouts: while it does, a section may shrink before its neighbour grows (a row moving from one list to
+    // the next after a reload), and a range that was only briefly smaller must not move the page.
+    // The clamp waits for the next frame, which comes after the polish that changed the range.
+    property bool clamp_pending: false
+    onMaximum_xChanged: request_clamp()
+    onMaximum_yChanged: request_clamp()
+
+    function request_clamp() {
+        if (Window.window === null) {
+            clamp_offsets()
+            return
+        }
+        clamp_pending = true
+        Window.window.update()
+    }
+
+    function clamp_offsets() {
+        offset_x = clamped(offset_x, maximum_x)
+        offset_y = clamped(offset_y, maximum_y)
+    }
+
+    Connections {
+        target: host.Window.window
+        enabled: host.clamp_pending
+        function onAfterAnimating() {
+            host.clamp_pending = false
+            host.clamp_offsets()
+        }
+    }
 
     function clamped(offset: real, maximum: real): real {
         return Math.max(-Math.max(0, maximum), Math.min(0, offset))
@@ -77,8 +109,8 @@ Item {
         // Below the pages, so it gets only the wheel events that no page uses itself.
         WheelScrollArea {
             anchors.fill: parent
-            offset_x: host.offset_x
-            offset_y: host.offset_y
+            offset_x: host.shown_offset_x
+            offset_y: host.shown_offset_y
             maximum_x: host.maximum_x
             maximum_y: host.maximum_y
             onScroll_requested: (x, y) => {
@@ -89,8 +121,8 @@ Item {
 
         Item {
             objectName: "scrollContent"
-            x: host.offset_x
-            y: host.offset_y
+            x: host.shown_offset_x
+            y: host.shown_offset_y
             width: host.viewport_width
             height: host.viewport_height
 
@@ -171,7 +203,7 @@ Item {
         length: host.height - (horizontalBar.visible ? 14 : 0)
         visible_size: host.height
         maximum: host.maximum_y
-        offset: host.offset_y
+        offset: host.shown_offset_y
         dark: host.dark
         onScroll_requested: value => host.offset_y = value
     }
@@ -185,7 +217,7 @@ Item {
         length: host.width - (host.maximum_y > 0 ? 14 : 0)
         visible_size: host.width
         maximum: host.maximum_x
-        offset: host.offset_x
+        offset: host.shown_offset_x
         dark: host.dark
         onScroll_requested: value => host.offset_x = value
     }

@@ -21,8 +21,10 @@ Item {
 
     MouseArea {
         id: touchArea
+        objectName: "pointerArea"
         anchors.fill: parent
         hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
         onClicked: button.clicked()
     }
 

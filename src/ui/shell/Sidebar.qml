@@ -53,6 +53,7 @@ Rectangle {
     color: Theme.white
 
     Rectangle {
+        id: sidebarBorder
         objectName: "sidebarBorder"
         x: 239
         width: 1
@@ -185,10 +186,11 @@ Rectangle {
             }
         }
 
+        // Left of the border line, which its hovered track would otherwise cover.
         PageScrollBar {
             objectName: "sidebarScrollBar"
             vertical: true
-            x: sidebar.width - 14
+            x: sidebarBorder.x - 14
             length: sidebar.height
             visible_size: sidebar.height
             maximum: sidebar.maximum_y

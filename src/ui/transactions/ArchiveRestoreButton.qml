@@ -14,8 +14,9 @@ Rectangle {
 
     signal clicked()
 
-    // 90 wide, or wider where the label needs it.
-    implicitWidth: Math.max(90, label.implicitWidth + 24)
+    // 90 wide while the label, centred at its natural size, fits inside; a longer label gets its own width
+    // with a padding of 12 on either side.
+    implicitWidth: label.implicitWidth <= 90 ? 90 : label.implicitWidth + 24
     implicitHeight: 30
     radius: 8
     color: hovered ? Theme.withAlpha(_tone, 0.1) : Theme.withAlpha(_tone, 0)

@@ -12,8 +12,9 @@ Rectangle {
 
     signal clicked()
 
-    // 92 wide, or wider where the label needs it.
-    implicitWidth: Math.max(92, label.implicitWidth + 24)
+    // 92 wide while the label, centred at its natural size, fits inside; a longer label gets its own width
+    // with a padding of 12 on either side.
+    implicitWidth: label.implicitWidth <= 92 ? 92 : label.implicitWidth + 24
     implicitHeight: 30
     radius: 8
     color: paid ? (hovered ? Theme.hoverFill : Theme.lightFill)

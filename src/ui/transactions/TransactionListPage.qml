@@ -69,6 +69,10 @@ Item {
         page.search_changed(text);
     }
 
+    // Both summary cards keep the wider card's need, so that they stay equally wide however their labels
+    // differ in length.
+    readonly property real _summary_card_minimum: Math.max(totalCard.minimum_width, countCard.minimum_width)
+
     readonly property real _placeholder_width: placeholderSlot.count > 0
                                                ? placeholderSlot.itemAt(0)?.implicitWidth ?? 0 : 0
     // The widest of the toolbar with both tabs at their content, the search box with its placeholder, the
@@ -77,7 +81,7 @@ Item {
         let widest = Math.max(recurringTab.implicitWidth + oneTimeTab.implicitWidth + archivedTab.implicitWidth
                                   + newEntryButton.Layout.minimumWidth + 3 * 8,
                               12 + 15 + 8 + page._placeholder_width + 6,
-                              totalCard.minimum_width + 12 + countCard.minimum_width)
+                              2 * page._summary_card_minimum + 12)
         const children = column.children
         for (let i = 0; i < children.length; ++i) {
             const child = children[i]
@@ -146,7 +150,7 @@ Item {
                 objectName: "newEntryButton"
                 // 180 wide, or wider where the label needs it.
                 Layout.preferredWidth: Layout.minimumWidth
-                Layout.minimumWidth: Math.max(180, implicitWidth)
+                Layout.minimumWidth: fitted_width(180)
                 Layout.maximumWidth: Layout.minimumWidth
                 Layout.preferredHeight: 46
                 Layout.alignment: Qt.AlignTop
@@ -244,7 +248,7 @@ Item {
                 id: totalCard
                 objectName: "totalCard"
                 Layout.fillWidth: true
-                Layout.minimumWidth: minimum_width
+                Layout.minimumWidth: page._summary_card_minimum
                 Layout.preferredWidth: 1
                 Layout.preferredHeight: 66
                 label_text: qsTr("Totaal")
@@ -255,7 +259,7 @@ Item {
                 id: countCard
                 objectName: "countCard"
                 Layout.fillWidth: true
-                Layout.minimumWidth: minimum_width
+                Layout.minimumWidth: page._summary_card_minimum
                 Layout.preferredWidth: 1
                 Layout.preferredHeight: 66
                 label_text: qsTr("Aantal")

@@ -121,7 +121,7 @@ Item {
                     objectName: "actionButton"
                     anchors.horizontalCenter: parent.horizontalCenter
                     // 240 wide, or wider where the label needs it.
-                    width: Math.max(240, implicitWidth)
+                    width: fitted_width(240)
                     height: 46
                     text: root.action_text
                     onClicked: root.action_clicked()

@@ -17,6 +17,13 @@ Item {
     implicitWidth: label.implicitWidth + 28
     implicitHeight: 46
 
+    // The width of a button that the design makes `design_width` wide: that width while the label, centred at
+    // its natural size with no padding of its own, fits inside; a longer label gets its own width with the
+    // button's padding.
+    function fitted_width(design_width: real): real {
+        return label.implicitWidth <= design_width ? design_width : implicitWidth
+    }
+
     ShadowRect {
         objectName: "glow"
         anchors.fill: body

@@ -215,10 +215,10 @@ TEST_F(ActivityLoad, ComposesTheFeedInTheCurrentLanguageAndKeepsItOnFailure)
 
     // The service's order: the newest entry first.
     const auto& rows = page.activity_rows()->rows();
-    EXPECT_EQ(rows[0].title_text, "Invitation sent to b@x.nl");
-    EXPECT_EQ(rows[1].title_text, "Transaction deleted: Fiets");
+    EXPECT_EQ(rows[0].title_text, QString::fromUtf8("Invitation sent to \u2068b@x.nl\u2069"));
+    EXPECT_EQ(rows[1].title_text, QString::fromUtf8("Transaction deleted: \u2068Fiets\u2069"));
     EXPECT_EQ(rows[1].detail_text, "-€ 12,50");
-    EXPECT_EQ(rows[1].byline_text, QString::fromUtf8("5 mrt  \u00b7  Anna"));
+    EXPECT_EQ(rows[1].byline_text, QString::fromUtf8("5 mrt  \u00b7  \u2068Anna\u2069"));
     EXPECT_EQ(rows[1].accent_color, QColor("#ff5757"));
 
     fake_.on("GET", "/api/activity", ScriptedResponse::json(500, {{"error", "kapot"}}));

@@ -1,0 +1,70 @@
+// A language change in the running program: the texts that the core composed follow it on the page that
+// shows them, also where the page loads nothing on a language change. Set TELLURA_SNAPSHOT_DIR to keep
+// pictures.
+#include "program_fixture.hpp"
+#include "qt_warning_log.hpp"
+
+#include <QDir>
+#include <QStringList>
+
+using tellura::testing::DemoData;
+
+namespace {
+
+class LanguageProgram : public ProgramFixture {
+protected:
+    // The texts of the row badges that the window shows, in tree order.
+    QStringList shown_badges()
+    {
+        QStringList texts;
+        collect_badges(quick_window()->contentItem(), texts);
+        return texts;
+    }
+
+private:
+    // A badge's label is the "label" beside the badge's "pill".
+    static void collect_badges(QQuickItem* item, QStringList& texts)
+    {
+        if (!item->isVisible())
+            return;
+        const QQuickItem* badge = item->parentItem() ? item->parentItem()->parentItem() : nullptr;
+        if (item->objectName() == QLatin1String("label") && badge != nullptr &&
+            tellura::ui::test::find_item(const_cast<QQuickItem*>(badge), QStringLiteral("pill")) != nullptr)
+            texts << item->property("text").toString();
+        for (QQuickItem* child : item->childItems())
+            collect_badges(child, texts);
+    }
+};
+
+// The dashboard's badges are the core's texts; a language change composes them again from the month the
+// dashboard holds, without asking the service for anything.
+TEST_F(LanguageProgram, TheDashboardBadgesFollowALanguageChangeWithoutARequest)
+{
+    tellura::ui::test::QtWarningLog warnings;
+    start();
+    window().request_login(QString::fromLatin1(DemoData::username), QString::fromLatin1(DemoData::password));
+    ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("dashboard"); }));
+    ASSERT_TRUE(wait_for([&] { return shown_badges().contains(QStringLiteral("Incasso")); }));
+    window().change_language(3);
+    ASSERT_TRUE(wait_for([&] { return shown_badges().contains(QStringLiteral("Prélèvement")); }));
+    settle();
+
+    service_->clear_requests();
+    for (const auto& [language, debit] : {std::pair{1, "Direct debit"}, std::pair{0, "Incasso"},
+                                          std::pair{4, "自动扣款"}, std::pair{2, "Lastschrift"}}) {
+        window().change_language(language);
+        QCoreApplication::processEvents();
+        const QStringList badges = shown_badges();
+        EXPECT_TRUE(badges.contains(QString::fromUtf8(debit))) << badges.join(", ").toStdString();
+        EXPECT_FALSE(badges.contains(QStringLiteral("Prélèvement"))) << language;
+        if (const QString dir = qEnvironmentVariable("TELLURA_SNAPSHOT_DIR");
+            !dir.isEmpty() && QDir().mkpath(dir))
+            quick_window()->grabWindow().save(
+                QDir(dir).filePath(QStringLiteral("dashboard_after_language_%1.png").arg(language)));
+    }
+    settle();
+    EXPECT_TRUE(service_->requests().empty()) << service_->requests().front().target;
+    EXPECT_EQ(warnings.messages(), QStringList());
+}
+
+} // namespace
