@@ -128,4 +128,39 @@ TEST_F(RowActionClicks, WhileAPaymentIsBeingMarkedTheDashboardRowsTakeNoActionCl
     EXPECT_TRUE(wait_for([&] { return marked() == 2u; })) << "once the answer is in, rows act again";
 }
 
+TEST_F(RowActionClicks, APaymentWaitingOnTheDashboardDoesNotHoldBackTheRowsOfAnotherPage)
+{
+    const int interval = 300;
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(interval);
+    start();
+    sign_in();
+    tellura::app::DashboardState& dashboard = *window().dashboard();
+    ASSERT_TRUE(wait_for([&] {
+        return dashboard.due_payments()->count() >= 1 && !dashboard.dashboard_loading() &&
+               item("PayRestoreButton") != nullptr;
+    }));
+    settle();
+
+    service_->hold_requests("/api/transactions/*");
+    click_at(first_row_button("PayRestoreButton"));
+    ASSERT_TRUE(service_->wait_for_held(1));
+    click_at(first_row_button("nav_sparen"));
+    ASSERT_TRUE(wait_for([&] { return item("deleteButton") != nullptr; }));
+    QTest::qWait(interval + 50); // past the double click of the payment
+    click_at(first_row_button("deleteButton"));
+    EXPECT_TRUE(wait_for([&] { return service_->count("DELETE", "/api/savings-goals/*") == 1u; }))
+        << "the goal is deleted at once";
+    EXPECT_EQ(service_->held_count(), 1u) << "while the payment still waits";
+
+    // Back on the dashboard, its rows still wait for their request.
+    click_at(first_row_button("nav_dashboard"));
+    ASSERT_TRUE(
+        wait_for([&] { return item("PayRestoreButton") != nullptr && !dashboard.dashboard_loading(); }));
+    QTest::qWait(interval + 50);
+    click_at(first_row_button("PayRestoreButton"));
+    settle();
+    EXPECT_EQ(service_->count("PUT", "/api/transactions/*"), 1u);
+    service_->release_held();
+}
+
 } // namespace
