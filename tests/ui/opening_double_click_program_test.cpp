@@ -115,23 +115,31 @@ protected:
         return reads;
     }
 
+    // The first item below `root` (itself included) that `matches`, searching the whole visual tree.
+    static QQuickItem* first_item(QQuickItem* root, const std::function<bool(QQuickItem*)>& matches)
+    {
+        std::vector<QQuickItem*> pending{root};
+        while (!pending.empty()) {
+            QQuickItem* candidate = pending.back();
+            pending.pop_back();
+            if (matches(candidate))
+                return candidate;
+            for (QQuickItem* child : candidate->childItems())
+                pending.push_back(child);
+        }
+        return nullptr;
+    }
+
     // The body of a transaction row that takes a press at that point of the window, if any.
     QQuickItem* row_body_at(QPointF point)
     {
         QQuickItem* viewport = item("viewport");
         if (viewport == nullptr || !viewport->contains(viewport->mapFromScene(point)))
             return nullptr;
-        std::vector<QQuickItem*> pending{quick_window()->contentItem()};
-        while (!pending.empty()) {
-            QQuickItem* candidate = pending.back();
-            pending.pop_back();
-            for (QQuickItem* child : candidate->childItems())
-                pending.push_back(child);
-            if (candidate->objectName() == QStringLiteral("touchArea") && candidate->isVisible() &&
-                is_in_transaction_row(candidate) && candidate->contains(candidate->mapFromScene(point)))
-                return candidate;
-        }
-        return nullptr;
+        return first_item(quick_window()->contentItem(), [&](QQuickItem* candidate) {
+            return candidate->objectName() == QStringLiteral("touchArea") && candidate->isVisible() &&
+                   is_in_transaction_row(candidate) && candidate->contains(candidate->mapFromScene(point));
+        });
     }
     static bool is_in_transaction_row(QQuickItem* item)
     {
@@ -349,17 +357,10 @@ TEST_P(OpeningDoubleClick, TheReceiptPickerTakesNoPressOfItsDoubleClickAndBlocks
     QObject* dialog = picker();
     const QRectF picker_area(dialog->property("x").toReal(), dialog->property("y").toReal(),
                              dialog->property("width").toReal(), dialog->property("height").toReal());
-    QQuickItem* remove_beside = nullptr;
-    std::vector<QQuickItem*> pending{quick_window()->contentItem()};
-    while (!pending.empty() && remove_beside == nullptr) {
-        QQuickItem* candidate = pending.back();
-        pending.pop_back();
-        for (QQuickItem* child : candidate->childItems())
-            pending.push_back(child);
-        if (candidate->objectName() == QStringLiteral("removeArea") && candidate->isVisible() &&
-            !picker_area.contains(centre_of(candidate)))
-            remove_beside = candidate;
-    }
+    QQuickItem* remove_beside = first_item(quick_window()->contentItem(), [&](QQuickItem* candidate) {
+        return candidate->objectName() == QStringLiteral("removeArea") && candidate->isVisible() &&
+               !picker_area.contains(centre_of(candidate));
+    });
     ASSERT_NE(remove_beside, nullptr) << "no receipt beside the picker";
     click_at(centre_of(remove_beside));
     click_at(centre_of(item("nav_dashboard")));
@@ -374,17 +375,10 @@ TEST_P(OpeningDoubleClick, TheReceiptPickerTakesNoPressOfItsDoubleClickAndBlocks
     EXPECT_TRUE(focused != nullptr && (focused == picker_content || picker_content->isAncestorOf(focused)));
 
     // Its own buttons take a deliberate click after the interval: "Cancel" closes it without a choice.
-    QQuickItem* cancel = nullptr;
-    pending = {picker_content->parentItem()};
-    while (!pending.empty() && cancel == nullptr) {
-        QQuickItem* candidate = pending.back();
-        pending.pop_back();
-        for (QQuickItem* child : candidate->childItems())
-            pending.push_back(child);
-        if (candidate->inherits("QQuickAbstractButton") &&
-            candidate->property("text") == QStringLiteral("Cancel"))
-            cancel = candidate;
-    }
+    QQuickItem* cancel = first_item(picker_content->parentItem(), [](QQuickItem* candidate) {
+        return candidate->inherits("QQuickAbstractButton") &&
+               candidate->property("text") == QStringLiteral("Cancel");
+    });
     ASSERT_NE(cancel, nullptr);
     click_at(centre_of(cancel));
     EXPECT_TRUE(wait_for([&] { return !receipts.receipt_uploading(); }));
