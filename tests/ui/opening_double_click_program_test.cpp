@@ -18,6 +18,11 @@
 #include <string>
 #include <vector>
 
+inline void PrintTo(const QSize& size, std::ostream* out)
+{
+    *out << size.width() << "x" << size.height();
+}
+
 using tellura::testing::DemoData;
 using tellura::testing::TransactionSeed;
 using tellura::ui::test::find_item;
