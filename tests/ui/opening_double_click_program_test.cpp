@@ -388,6 +388,13 @@ TEST_P(OpeningDoubleClick, TheReceiptPickerTakesNoPressOfItsDoubleClickAndBlocks
     click_at(centre_of(cancel));
     EXPECT_TRUE(wait_for([&] { return !receipts.receipt_uploading(); }));
     EXPECT_EQ(receipts.receipts_message(), QString());
+    // Qt's popup goes with the dialog that showed it rather than staying in the window after every pick.
+    EXPECT_TRUE(wait_for([&] {
+        for (QObject* child : quick_window()->children())
+            if (child->inherits("QQuickFileDialogImpl"))
+                return false;
+        return true;
+    }));
 }
 
 INSTANTIATE_TEST_SUITE_P(AtBothSizes, OpeningDoubleClick, testing::Values(QSize(1200, 800), QSize(940, 600)),
