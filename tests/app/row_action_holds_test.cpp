@@ -59,4 +59,23 @@ TEST_F(RowActionHolds, TheRowsTakeNoActionClickUntilTheRequestHasItsAnswer)
     }
 }
 
+TEST_F(RowActionHolds, ARequestHoldsBackOnlyTheRowsOfThePageItWasStartedOn)
+{
+    RowActionGate& gate = *window_.row_actions();
+    window_.session()->set_page(QStringLiteral("dashboard"));
+    fake_.hold_requests("/api/transactions/*");
+    window_.set_occurrence_paid(QStringLiteral("2026-01-31"), 5, true);
+    ASSERT_TRUE(fake_.wait_for_held(1));
+    EXPECT_FALSE(gate.admit());
+
+    window_.session()->set_page(QStringLiteral("sparen"));
+    EXPECT_TRUE(gate.admit()) << "another page's rows act at once";
+    window_.session()->set_page(QStringLiteral("dashboard"));
+    EXPECT_FALSE(gate.admit()) << "the page that started it still waits";
+
+    fake_.release_held();
+    EXPECT_TRUE(wait_until([&] { return gate.admit(); }));
+    settle();
+}
+
 } // namespace

@@ -32,6 +32,20 @@ protected:
         ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("dashboard"); }));
     }
 
+    // Signed in on the dashboard with everything of it in, so that nothing moves the rows any more.
+    void start_on_settled_dashboard(int double_click_interval)
+    {
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(double_click_interval);
+        start();
+        sign_in();
+        const tellura::app::DashboardState& dashboard = *window().dashboard();
+        ASSERT_TRUE(wait_for([&] {
+            return dashboard.due_payments()->count() >= 2 && !dashboard.dashboard_loading() &&
+                   session().user_name() == QStringLiteral("demo") && item("PayRestoreButton") != nullptr;
+        }));
+        settle();
+    }
+
     // The centre of the first row's button of that name (the page's first), in window coordinates.
     QPoint first_row_button(const char* button)
     {
@@ -100,16 +114,8 @@ TEST_F(RowActionClicks, ADoubleClickArchivesTheRowAimedAtOnlyAndALaterClickActsA
 TEST_F(RowActionClicks, WhileAPaymentIsBeingMarkedTheDashboardRowsTakeNoActionClick)
 {
     const int interval = 300;
-    QGuiApplication::styleHints()->setMouseDoubleClickInterval(interval);
-    start();
-    sign_in();
+    start_on_settled_dashboard(interval);
     tellura::app::DashboardState& dashboard = *window().dashboard();
-    // Everything of the dashboard in, so that nothing moves the rows any more.
-    ASSERT_TRUE(wait_for([&] {
-        return dashboard.due_payments()->count() >= 2 && !dashboard.dashboard_loading() &&
-               session().user_name() == QStringLiteral("demo") && item("PayRestoreButton") != nullptr;
-    }));
-    settle();
     const auto marked = [&] { return service_->count("PUT", "/api/transactions/*"); };
 
     service_->hold_requests("/api/transactions/*");
@@ -126,6 +132,34 @@ TEST_F(RowActionClicks, WhileAPaymentIsBeingMarkedTheDashboardRowsTakeNoActionCl
     QTest::qWait(interval + 50);
     click_at(first_row_button("PayRestoreButton"));
     EXPECT_TRUE(wait_for([&] { return marked() == 2u; })) << "once the answer is in, rows act again";
+}
+
+TEST_F(RowActionClicks, APaymentWaitingOnTheDashboardDoesNotHoldBackTheRowsOfAnotherPage)
+{
+    const int interval = 300;
+    start_on_settled_dashboard(interval);
+    tellura::app::DashboardState& dashboard = *window().dashboard();
+
+    service_->hold_requests("/api/transactions/*");
+    click_at(first_row_button("PayRestoreButton"));
+    ASSERT_TRUE(service_->wait_for_held(1));
+    click_at(first_row_button("nav_sparen"));
+    ASSERT_TRUE(wait_for([&] { return item("deleteButton") != nullptr; }));
+    QTest::qWait(interval + 50); // past the double click of the payment
+    click_at(first_row_button("deleteButton"));
+    EXPECT_TRUE(wait_for([&] { return service_->count("DELETE", "/api/savings-goals/*") == 1u; }))
+        << "the goal is deleted at once";
+    EXPECT_EQ(service_->held_count(), 1u) << "while the payment still waits";
+
+    // Back on the dashboard, its rows still wait for their request.
+    click_at(first_row_button("nav_dashboard"));
+    ASSERT_TRUE(
+        wait_for([&] { return item("PayRestoreButton") != nullptr && !dashboard.dashboard_loading(); }));
+    QTest::qWait(interval + 50);
+    click_at(first_row_button("PayRestoreButton"));
+    settle();
+    EXPECT_EQ(service_->count("PUT", "/api/transactions/*"), 1u);
+    service_->release_held();
 }
 
 } // namespace

@@ -72,6 +72,9 @@ void on_open_new_entry_form(const EntryHandlerContext& context, MainWindow& wind
 
 void on_edit_transaction(const EntryHandlerContext& context, MainWindow& window, qint64 transaction_id)
 {
+    // The dialog opens when the entry is in; the double click that asked for it must not ask twice or land
+    // on it, however quick the answer.
+    window.surfaces()->opened();
     const LoadGeneration::Ticket ticket = context.dialog->begin();
     context.load.runner->run([context, handle = context.load.handle(window), ticket, transaction_id] {
         auto entry = api::get_transaction(*context.load.client, transaction_id);

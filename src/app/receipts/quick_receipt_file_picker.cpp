@@ -13,6 +13,9 @@ namespace tellura::app {
 
 namespace {
 
+// The close policy of a Qt Quick popup that closes on Escape alone.
+constexpr int kCloseOnEscape = 0x10;
+
 // An accepted dialog without a local file counts as no choice.
 ReceiptPick pick_of(const QUrl& url)
 {
@@ -53,11 +56,31 @@ std::optional<std::string> dialog_cannot_open(QQmlEngine& engine)
 #endif
 }
 
+// Qt's own dialog (off Windows) is a popup that this Qt parents to the owner window and shows modeless,
+// whatever the dialog's modality says: the page behind it would take clicks, and a press beside it would
+// close it. Made modal, without dimming (the window looks as before) and closing on Escape only, it blocks
+// the window as the system's dialog does. It would also stay in the window after the dialog that showed it is
+// gone, so it goes with that dialog.
+void block_window_behind(QObject& dialog, QWindow& owner)
+{
+    for (QObject* child : owner.children()) {
+        if (!child->inherits("QQuickFileDialogImpl") || !child->property("visible").toBool())
+            continue;
+        child->setProperty("dim", false);
+        child->setProperty("modal", true);
+        child->setProperty("closePolicy", kCloseOnEscape);
+        child->setProperty("focus", true);
+        QObject::connect(&dialog, &QObject::destroyed, child, &QObject::deleteLater);
+    }
+}
+
 } // namespace
 
-QuickReceiptFilePicker::QuickReceiptFilePicker(QQmlEngine& engine, QWindow* owner)
+QuickReceiptFilePicker::QuickReceiptFilePicker(QQmlEngine& engine, QWindow* owner,
+                                               SurfacePressGuard* surfaces)
     : engine_(&engine)
     , owner_(owner)
+    , surfaces_(surfaces)
 {
 }
 
@@ -85,7 +108,12 @@ void QuickReceiptFilePicker::pick(Done done)
     if (!dialog->property("visible").toBool() && !answer.answered()) {
         spdlog::warn("receipt file dialog not available: it did not open");
         answer.give_up("the dialog did not open");
+        return;
     }
+    if (owner_)
+        block_window_behind(*dialog, *owner_);
+    if (surfaces_)
+        surfaces_->opened();
 }
 
 ReceiptDialogAnswer& configure_receipt_dialog(QObject& dialog, QWindow* owner, ReceiptFilePicker::Done done)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/receipts/receipt_file_picker.hpp"
+#include "app/window/surface_press_guard.hpp"
 
 #include <QObject>
 #include <QPointer>
@@ -12,12 +13,15 @@ namespace tellura::app {
 
 // The receipt picker of the real program: the file dialog of Qt Quick Dialogs, which is the platform's own
 // dialog on Windows. Driven from C++, so no page has to carry it and the program needs no widgets library.
+// Like the system's dialog, an open picker blocks the window behind it: no press, hover, wheel or key
+// reaches the page, and a press beside it does not close it.
 class QuickReceiptFilePicker : public ReceiptFilePicker {
 public:
     // The engine makes the dialogs and owns them, so that none outlives it; after it is gone a pick answers
     // "nothing chosen". The owner window keeps the dialog in front of the program's window (and is where a
-    // non-native dialog is drawn); it may be null or go away.
-    QuickReceiptFilePicker(QQmlEngine& engine, QWindow* owner);
+    // non-native dialog is drawn); it may be null or go away. An opened dialog reports itself to the
+    // window's press guard, if one is given, so that it takes no press of the click that opened it.
+    QuickReceiptFilePicker(QQmlEngine& engine, QWindow* owner, SurfacePressGuard* surfaces = nullptr);
 
     // Where no dialog can be shown, answers "unavailable" at once (with a warning in the log).
     void pick(Done done) override;
@@ -28,6 +32,7 @@ public:
 private:
     QPointer<QQmlEngine> engine_;
     QPointer<QWindow> owner_;
+    QPointer<SurfacePressGuard> surfaces_;
 };
 
 class ReceiptDialogAnswer;

@@ -130,6 +130,7 @@ Status<std::string> Application::create_window(const QUrl& main_qml)
     window_ = qobject_cast<QWindow*>(root);
     if (window_ == nullptr)
         return fail(std::string("cannot create the window: its root is not a window"));
+    main_window_.surfaces()->watch(window_);
     return Unit{};
 }
 
@@ -203,7 +204,8 @@ void Application::install_handlers()
 
     ReceiptHandlerContext receipt_context;
     receipt_context.load = load_context();
-    receipt_context.picker = std::make_shared<QuickReceiptFilePicker>(engine_, window_);
+    receipt_context.picker =
+        std::make_shared<QuickReceiptFilePicker>(engine_, window_, main_window_.surfaces());
     install_add_receipt(main_window_, receipt_context);
     install_delete_receipt(main_window_, receipt_context);
 

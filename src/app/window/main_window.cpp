@@ -32,7 +32,8 @@ MainWindow::MainWindow(QObject* parent)
     , receipts_(new ReceiptsState(this))
     , account_(new AccountState(this))
     , style_palette_(new StylePalette(this))
-    , row_actions_(new RowActionGate(this))
+    , row_actions_(new RowActionGate([this] { return session_->page(); }, this))
+    , surfaces_(new SurfacePressGuard(this))
     , page_tracker_(new PageChangeTracker(
           *session_, [this](const QString& page) { load_page_data(page); }, this))
 {

@@ -13,6 +13,7 @@
 #include "app/window/savings_state.hpp"
 #include "app/window/session_state.hpp"
 #include "app/window/style_palette.hpp"
+#include "app/window/surface_press_guard.hpp"
 #include "app/window/transaction_lists_state.hpp"
 
 #include <QObject>
@@ -50,6 +51,7 @@ class MainWindow : public QObject {
     Q_PROPERTY(tellura::app::AccountState* account READ account CONSTANT FINAL)
     Q_PROPERTY(tellura::app::StylePalette* style_palette READ style_palette CONSTANT FINAL)
     Q_PROPERTY(tellura::app::RowActionGate* row_actions READ row_actions CONSTANT FINAL)
+    Q_PROPERTY(tellura::app::SurfacePressGuard* surfaces READ surfaces CONSTANT FINAL)
 
 public:
     // The parent has no default on purpose: this Qt version builds a default-constructible singleton itself
@@ -80,6 +82,8 @@ public:
     // Whether a click on a row action of a list may act (the rows ask it), and the holds of the row
     // actions' requests (their handlers take them).
     RowActionGate* row_actions() const { return row_actions_; }
+    // What a click opens reports itself here, so that it takes no press of the same double click.
+    SurfacePressGuard* surfaces() const { return surfaces_; }
 
     // Delivers a pending change of `page` to load_page_data now rather than when the event loop gets to it.
     void settle_page_changes();
@@ -223,6 +227,7 @@ private:
     AccountState* account_;
     StylePalette* style_palette_;
     RowActionGate* row_actions_;
+    SurfacePressGuard* surfaces_;
     PageChangeTracker* page_tracker_;
 
     Callback<QString, QString> request_login_;

@@ -1,25 +1,12 @@
 #include "app/window/row_action_gate.hpp"
 
-#include <QGuiApplication>
-#include <QStyleHints>
+#include "app/window/double_click_interval.hpp"
 
 namespace tellura::app {
 
-namespace {
-
-std::chrono::milliseconds double_click_interval()
-{
-    // The platform's setting; a program without a GUI (some tests) uses the usual default.
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-    return std::chrono::milliseconds(400);
-}
-
-} // namespace
-
-RowActionGate::RowActionGate(QObject* parent)
+RowActionGate::RowActionGate(CurrentPage current_page, QObject* parent)
     : QObject(parent)
-    , running_(std::make_shared<std::atomic<int>>(0))
+    , current_page_(std::move(current_page))
 {
 }
 
@@ -28,13 +15,22 @@ bool RowActionGate::admit()
     const auto now = std::chrono::steady_clock::now();
     const bool follows_a_click = last_click_ && now - *last_click_ < double_click_interval();
     last_click_ = now;
-    return !follows_a_click && running_->load() == 0;
+    return !follows_a_click && running_on(current_page_())->load() == 0;
 }
 
 RowActionGate::Hold RowActionGate::hold()
 {
-    running_->fetch_add(1);
-    return Hold(running_.get(), [running = running_](const void*) { running->fetch_sub(1); });
+    Running running = running_on(current_page_());
+    running->fetch_add(1);
+    return Hold(running.get(), [running](const void*) { running->fetch_sub(1); });
+}
+
+RowActionGate::Running& RowActionGate::running_on(const QString& page)
+{
+    Running& running = running_[page];
+    if (!running)
+        running = std::make_shared<std::atomic<int>>(0);
+    return running;
 }
 
 } // namespace tellura::app

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -18,26 +21,37 @@ namespace tellura::app {
 // The rule holds across the lists of a page: on the dashboard a reload that shortens the due payments moves
 // the paid ones up under the pointer.
 //
+// A request holds back the rows of the page it was started on only: one page is shown at a time, and the
+// rows of another page cannot move because of it. The double-click rule is the window's.
+//
 // The rows ask admit() before they raise a row action; the handler of the action holds the gate for as long
 // as its request runs. Nothing changes in the rows' look.
 class RowActionGate : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
 public:
-    // The gate stays closed while any copy of a hold exists; the last copy may go on any thread.
+    // The gate of its page stays closed while any copy of a hold exists; the last copy may go on any thread.
     using Hold = std::shared_ptr<const void>;
+    // The page shown now (whose rows take the clicks).
+    using CurrentPage = std::function<QString()>;
 
-    explicit RowActionGate(QObject* parent = nullptr);
+    explicit RowActionGate(CurrentPage current_page, QObject* parent = nullptr);
 
-    // UI thread. Whether a click on a row action may act now. Every click counts as the latest one, also a
-    // refused one, so a third quick click does not slip through either.
+    // UI thread. Whether a click on a row action of the page shown may act now. Every click counts as the
+    // latest one, also a refused one, so a third quick click does not slip through either.
     Q_INVOKABLE bool admit();
 
-    // UI thread, when a row action's request starts.
+    // UI thread, when a row action's request starts on the page shown.
     Hold hold();
 
 private:
-    std::shared_ptr<std::atomic<int>> running_;
+    using Running = std::shared_ptr<std::atomic<int>>;
+
+    Running& running_on(const QString& page);
+
+    CurrentPage current_page_;
+    // Per page, the number of row actions' requests running; an entry stays once made.
+    std::map<QString, Running> running_;
     std::optional<std::chrono::steady_clock::time_point> last_click_;
 };
 

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tellura
+import Tellura.App
 
 // The drop-up list of the language picker. Open it with its parent set to the picker button: it stands
 // 4 px above the button, as wide as the button. A press outside closes it and reaches nothing else (the
@@ -30,6 +31,8 @@ Popup {
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     enter: null
     exit: null
+    // Opened by a click, the list takes no press of that double click.
+    onAboutToShow: MainWindow.surfaces.opened()
 
     background: Item {
         ShadowRect {

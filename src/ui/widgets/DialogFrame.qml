@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tellura
+import Tellura.App
 
 // The frame the three dialogs share: the dimmed window, a fixed white card in its middle, the heading, the
 // dialog's cells stacked from the top, the red message line while there is a message, and at the card's
@@ -70,6 +71,8 @@ FocusScope {
     Component.onCompleted: {
         _focus_before = Window.activeFocusItem;
         root.forceActiveFocus();
+        // Opened by a click, the dialog takes no press of that double click.
+        MainWindow.surfaces.opened();
     }
     Component.onDestruction: {
         if (_focus_before)

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tellura
+import Tellura.App
 
 // The window's drop-down selector: a 32 px box showing the chosen option's text and one down chevron, which
 // opens the list of its options. An arrow key or a wheel step over the closed box chooses the previous or
@@ -163,6 +164,8 @@ ComboBox {
         width: box.width
         height: Math.min(contentItem.implicitHeight + topPadding + bottomPadding, 8 * 32 + 10)
         padding: 5
+        // Opened by a click, the list takes no press of that double click.
+        onAboutToShow: MainWindow.surfaces.opened()
 
         contentItem: ListView {
             clip: true
