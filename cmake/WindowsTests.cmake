@@ -10,6 +10,10 @@ find_program(TELLURA_WINE NAMES wine64 PATHS /usr/lib/wine REQUIRED
 find_program(TELLURA_WINESERVER NAMES wineserver64 wineserver PATHS /usr/lib/wine REQUIRED
              DOC "Wine's server (Debian package wine64)")
 
+# The inner build runs as one step of this one, so it takes its own share of the processors: by default a
+# small one, as fits a build beside others; the test command gives it every processor.
+set(TELLURA_WINDOWS_BUILD_JOBS 4 CACHE STRING "Parallel jobs of the Windows test program's build")
+
 set(windows_build_dir "${CMAKE_BINARY_DIR}/windows")
 ExternalProject_Add(
   tellura_windows_tests
@@ -25,6 +29,7 @@ ExternalProject_Add(
              "-DTELLURA_WINE_PREFIX=${CMAKE_BINARY_DIR}/wine-prefix"
   # The inner build knows itself what changed.
   BUILD_ALWAYS ON
+  BUILD_COMMAND "${CMAKE_COMMAND}" --build "${windows_build_dir}" --parallel "${TELLURA_WINDOWS_BUILD_JOBS}"
   INSTALL_COMMAND "")
 
 # The tests that the inner build found in its program (GoogleTest's discovery, run under Wine).

@@ -106,7 +106,7 @@ ScopedUserFolders::ScopedUserFolders(const std::optional<fs::path>& roaming,
                          static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
     }
     ::RegCloseKey(folders);
-    // Windows copies the handle, Wine keeps it: it stays open while it stands in.
+    // The key stays open while it stands in: Wine goes on using the handle given.
     if (::RegOverridePredefKey(HKEY_CURRENT_USER, stand_in) != ERROR_SUCCESS) {
         std::abort();
     }
