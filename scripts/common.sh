@@ -20,6 +20,7 @@ install_missing_packages() {
 }
 
 build_project() {
-  cmake -S "$ROOT_DIR" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S "$ROOT_DIR" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTELLURA_WINDOWS_BUILD_JOBS="$(nproc)" >/dev/null
   cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 }

@@ -66,9 +66,11 @@ TEST(LanguagePreference, LivesInTheProjectFolderOfTheRoamingFolder)
 
     save_language(3);
     EXPECT_EQ(test::file_content(data_dir / "lang.txt"), "fr");
+#ifndef _WIN32
     EXPECT_TRUE(test::private_to_owner(data_dir));
     EXPECT_TRUE(test::private_to_owner(scratch.path() / "data" / "Tellura"));
     EXPECT_TRUE(test::private_to_owner(data_dir / "lang.txt"));
+#endif
     EXPECT_EQ(load_language_preference(), 3);
 
     save_language(0);
@@ -93,18 +95,19 @@ TEST(LanguagePreference, AnOversizedFileIsNoPreferenceAndLeftoversOfSavesGo)
     // Blanks around a code are fine, but the file is only ever a few bytes: a huge one is not read.
     ASSERT_TRUE(platform::write_file_atomically(file, "de" + std::string(std::size_t{1} << 20, ' ')).ok());
     EXPECT_EQ(load_language_preference(), std::nullopt);
+#ifndef _WIN32
     if (fs::exists("/dev/zero")) {
         fs::remove(file);
         fs::create_symlink("/dev/zero", file);
         EXPECT_EQ(load_language_preference(), std::nullopt);
     }
+#endif
 }
 
 TEST(LanguagePreference, NeedsBothPerUserFolders)
 {
     ScratchFolder scratch;
-    test::ScopedNoUserFolders none;
-    test::ScopedEnv roaming_only("XDG_DATA_HOME", (scratch.path() / "data").string());
+    test::ScopedUserFolders roaming_only(scratch.path() / "data", std::nullopt);
     EXPECT_EQ(project_directories(), std::nullopt);
 }
 

@@ -13,6 +13,9 @@ namespace fs = std::filesystem;
 using test::ScopedEnv;
 using test::ScratchFolder;
 
+// The protection of Linux, under a key file beside the protected file. Windows protects for the user's
+// account instead: its tests are in tests/windows.
+#ifndef _WIN32
 TEST(DataProtection, RoundTripsAndKeepsTheKeyPrivate)
 {
     ScratchFolder scratch;
@@ -76,6 +79,7 @@ TEST(DataProtection, ReplacesADamagedKeyWhenProtecting)
     ASSERT_TRUE(opened.ok());
     EXPECT_EQ(opened.value(), "text");
 }
+#endif
 
 TEST(PrivateFiles, CreatesOwnerOnlyFoldersAndReplacesFilesWhole)
 {
@@ -83,14 +87,18 @@ TEST(PrivateFiles, CreatesOwnerOnlyFoldersAndReplacesFilesWhole)
     const fs::path dir = scratch.path() / "one" / "two";
     ASSERT_TRUE(platform::create_private_directories(dir).ok());
     ASSERT_TRUE(platform::create_private_directories(dir).ok()) << "existing folders are fine";
+#ifndef _WIN32
     EXPECT_TRUE(test::private_to_owner(scratch.path() / "one"));
     EXPECT_TRUE(test::private_to_owner(dir));
+#endif
 
     const fs::path file = dir / "f.txt";
     ASSERT_TRUE(platform::write_file_atomically(file, "first, longer content").ok());
     ASSERT_TRUE(platform::write_file_atomically(file, "second").ok());
     EXPECT_EQ(test::file_content(file), "second");
+#ifndef _WIN32
     EXPECT_TRUE(test::private_to_owner(file));
+#endif
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "no temporary left";
 
     ASSERT_TRUE(platform::write_file_atomically(scratch.path() / "plain", "x").ok());
@@ -98,6 +106,7 @@ TEST(PrivateFiles, CreatesOwnerOnlyFoldersAndReplacesFilesWhole)
     EXPECT_FALSE(platform::write_file_atomically(scratch.path() / "missing" / "f", "x").ok());
 }
 
+#ifndef _WIN32 // Windows asks the shell: tests/windows
 TEST(KnownFolders, FollowTheXdgVariablesWithHomeDefaults)
 {
     ScopedEnv home("HOME", "/home/someone");
@@ -121,18 +130,26 @@ TEST(KnownFolders, FollowTheXdgVariablesWithHomeDefaults)
         EXPECT_EQ(platform::known_folder(platform::KnownFolder::RoamingAppData), std::nullopt);
     }
 }
+#endif
 
-TEST(Environment, ReadsSetEmptyUnsetAndNonTextValues)
+TEST(Environment, ReadsSetEmptyAndUnsetValues)
 {
-    ScopedEnv set("TELLURA_TEST_VARIABLE", "waarde \xE2\x82\xAC");
+    ScopedEnv set("TELLURA_TEST_VARIABLE", "waarde \xE2\x82\xAC \xE6\x9D\xB1\xE4\xBA\xAC");
     ScopedEnv empty("TELLURA_TEST_EMPTY", "");
     ScopedEnv unset("TELLURA_TEST_UNSET", std::nullopt);
-    ScopedEnv broken("TELLURA_TEST_BROKEN", "\xFF\xFE");
-    EXPECT_EQ(platform::environment_variable("TELLURA_TEST_VARIABLE"), "waarde \xE2\x82\xAC");
+    EXPECT_EQ(platform::environment_variable("TELLURA_TEST_VARIABLE"),
+              "waarde \xE2\x82\xAC \xE6\x9D\xB1\xE4\xBA\xAC");
     EXPECT_EQ(platform::environment_variable("TELLURA_TEST_EMPTY"), "");
     EXPECT_EQ(platform::environment_variable("TELLURA_TEST_UNSET"), std::nullopt);
+}
+
+#ifndef _WIN32 // Windows values are UTF-16; one that is not valid is tried in tests/windows
+TEST(Environment, AValueThatIsNoTextIsNone)
+{
+    ScopedEnv broken("TELLURA_TEST_BROKEN", "\xFF\xFE");
     EXPECT_EQ(platform::environment_variable("TELLURA_TEST_BROKEN"), std::nullopt);
 }
+#endif
 
 } // namespace
 } // namespace tellura

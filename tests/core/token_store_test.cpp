@@ -1,12 +1,13 @@
 #include "core/auth/token_store.hpp"
 #include "core/platform/data_protection.hpp"
 #include "core/platform/private_files.hpp"
+#include "core/support/protected_elsewhere.hpp"
 #include "core/support/scratch_folder.hpp"
+#include "core/support/start_line.hpp"
 
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <latch>
 #include <regex>
 #include <thread>
 
@@ -60,8 +61,10 @@ TEST_F(TokenStoreTest, RoundTripsThroughAPrivateProtectedFile)
     const std::string bytes = file_bytes();
     EXPECT_EQ(bytes.find("QWMPLRZXV"), std::string::npos);
     EXPECT_EQ(bytes.find(device), std::string::npos);
+#ifndef _WIN32
     EXPECT_TRUE(test::private_to_owner(session_file()));
     EXPECT_TRUE(test::private_to_owner(session_file().parent_path()));
+#endif
     EXPECT_EQ(file_json(), R"({"access_token":"acc-QWMPLRZXV","refresh_token":"ref-QWMPLRZXV",)"
                            R"("access_token_exp_ms":1900000000000,"user_id":42,"device_id":")" +
                                device + R"("})");
@@ -72,12 +75,11 @@ TEST_F(TokenStoreTest, UnusableFilesLoadEmptyAndStayUntouched)
     signed_in_store();
     const std::string good = file_bytes();
     std::string damaged = good;
-    damaged[damaged.size() / 2] = static_cast<char>(damaged[damaged.size() / 2] ^ 0x20);
+    damaged.back() = static_cast<char>(damaged.back() ^ 0x20);
     const auto sealed = [&](std::string_view json) {
         return platform::protect_data(json, session_file()).value();
     };
-    ScratchFolder elsewhere;
-    const std::string other_key = platform::protect_data("{}", elsewhere.path() / "session.bin").value();
+    const std::string other_key = test::protected_for_someone_else("{}");
 
     struct Case {
         const char* name;
@@ -123,6 +125,7 @@ TEST_F(TokenStoreTest, AnOversizedFileIsNotReadAtAll)
     EXPECT_EQ(read.error().text(), "read session file");
     EXPECT_EQ(TokenStore::load_from(session_file())->session(), SessionData{});
 
+#ifndef _WIN32
     if (fs::exists("/dev/zero")) {
         fs::remove(session_file());
         fs::create_symlink("/dev/zero", session_file());
@@ -131,6 +134,7 @@ TEST_F(TokenStoreTest, AnOversizedFileIsNotReadAtAll)
         EXPECT_EQ(read.error().text(), "read session file");
         EXPECT_EQ(TokenStore::load_from(session_file())->session(), SessionData{});
     }
+#endif
 }
 
 TEST_F(TokenStoreTest, LoadingRemovesWhatInterruptedSavesLeftBehind)
@@ -275,7 +279,7 @@ TEST_F(TokenStoreTest, TwoThreadsAskingForTheDeviceIdGetOneId)
     for (int round = 0; round < 50; ++round) {
         const fs::path file = scratch_.path() / std::to_string(round) / "session.bin";
         auto store = TokenStore::load_from(file);
-        std::latch start(2);
+        test::StartLine start(2);
         std::string first, second;
         std::thread a([&] { start.arrive_and_wait(), first = store->device_id(); });
         std::thread b([&] { start.arrive_and_wait(), second = store->device_id(); });
@@ -294,7 +298,7 @@ TEST_F(TokenStoreTest, RacingSavesNeverLeaveAnOlderRecordOnDisk)
     for (int round = 0; round < 200; ++round) {
         ASSERT_TRUE(store->set_tokens("acc", "ref", kExpiry, 42).ok());
         const auto session = store->generation();
-        std::latch start(2);
+        test::StartLine start(2);
         std::thread refresh([&] {
             start.arrive_and_wait();
             (void)store->set_refreshed_tokens(session, "ref", "acc-new", kExpiry + 1, "ref-new");
@@ -321,6 +325,7 @@ TEST_F(TokenStoreTest, AFailedSaveKeepsTheNewValuesInMemory)
     EXPECT_TRUE(store->has_tokens());
 }
 
+#ifndef _WIN32 // POSIX modes; Windows protects the session through the user's account
 // After a restore from a backup the files may be readable by everyone: loading makes the folder and the two
 // session files the owner's alone again, touches nothing else, and the session works as before.
 TEST_F(TokenStoreTest, LoadingNarrowsLooseModesOfTheFolderTheSessionAndItsKey)
@@ -355,6 +360,7 @@ TEST_F(TokenStoreTest, LoadingNarrowsLooseModesOfTheFolderTheSessionAndItsKey)
     (void)TokenStore::load_from(session_file());
     EXPECT_EQ(test::permissions_of(elsewhere), loose_file);
 }
+#endif
 
 TEST_F(TokenStoreTest, LivesInTheDataFolderOrElseTheWorkingDirectory)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/session_data.hpp"
+#include "core/util/reader_writer_lock.hpp"
 #include "core/util/result.hpp"
 
 #include <cstdint>
@@ -8,7 +9,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <shared_mutex>
 #include <string>
 #include <utility>
 
@@ -103,7 +103,7 @@ public:
 
 private:
     const std::filesystem::path path_;
-    mutable std::shared_mutex record_lock_; // held only while fields are copied or changed
+    mutable util::ReaderWriterLock record_lock_; // held only while fields are copied or changed
     SessionData session_;
     SessionGeneration generation_ = 0;
     std::mutex save_lock_; // held for a whole save, so saves run one at a time

@@ -113,6 +113,7 @@ TEST(ParseAmountInput, ReadsTypedAmounts)
     }
 }
 
+#ifndef _WIN32 // glibc locales, compiled on the fly
 // The user's locale must never reach a money text. Finds (or cheaply builds) a locale whose decimal
 // separator is a comma and makes it the global one for the duration of a test.
 class DecimalCommaLocale : public ::testing::Test {
@@ -194,6 +195,7 @@ TEST_F(DecimalCommaLocale, MoneyTextsIgnoreTheLocale)
     EXPECT_EQ(parse_amount_input("12.50"), 12.5);
     EXPECT_EQ(parse_amount_input("1.234,56"), 1234.56);
 }
+#endif
 
 } // namespace
 } // namespace tellura

@@ -4,6 +4,8 @@
 
 #include <climits>
 #include <windows.h>
+// Builds on <windows.h>; declares the data-protection functions.
+#include <wincrypt.h>
 
 // Protection bound to the current Windows user; the key material lives in the user's profile, so the
 // location of the protected file plays no part here.

@@ -1,6 +1,7 @@
 #include "core/platform/private_files.hpp"
 
 #include "core/platform/random_bytes.hpp"
+#include "core/platform/windows/file_replace.hpp"
 #include "core/platform/windows/windows_text.hpp"
 
 #include <array>
@@ -77,8 +78,8 @@ Status<std::string> write_file_atomically(const std::filesystem::path& file, std
         ::DeleteFileW(temporary.c_str());
         return fail(failure("write", temporary, write_error));
     }
-    if (!::MoveFileExW(temporary.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        const DWORD move_error = ::GetLastError();
+    if (const DWORD move_error = windows::replace_file(temporary, file, windows::wait_for_holders);
+        move_error != ERROR_SUCCESS) {
         ::DeleteFileW(temporary.c_str());
         return fail(failure("replace", file, move_error));
     }
