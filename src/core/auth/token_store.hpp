@@ -24,7 +24,8 @@ struct SessionStoreError {
     std::string describe() const { return cause.empty() ? context : context + ": " + cause; }
 };
 
-// Milliseconds since 1970-01-01 00:00 UTC by the system clock; 0 when the clock is before that moment.
+// Milliseconds since 1970-01-01 00:00 UTC by the wall clock (core/util/wall_clock.hpp); 0 when the clock is
+// before that moment.
 std::int64_t now_ms();
 
 // The session kept between runs: tokens, their expiry, the user id and the device id, mirrored to a

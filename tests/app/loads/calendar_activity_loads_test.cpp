@@ -3,6 +3,7 @@
 #include "app/loads/calendar_load.hpp"
 #include "core/format/budget_month.hpp"
 #include "core/format/dates.hpp"
+#include "core/support/fixed_wall_clock.hpp"
 #include "core/text/language.hpp"
 #include "page_loads_fixture.hpp"
 
@@ -167,12 +168,12 @@ TEST_F(CalendarLoad, ArrowsStepAcrossTheYearAndThePageReturnsToTodaysMonth)
     EXPECT_EQ(page.calendar_year_text(), "2025");
     settle_after("GET", month_target({2025, 12}));
 
-    const CivilDate today = today_date();
-    const YearMonth current{today.year, today.month};
+    const test::FixedWallClock clock(CivilDate{2025, 9, 14});
+    const YearMonth current{2025, 9};
     show_current_calendar_month(context_, window_, cell);
     EXPECT_EQ(cell->get(), current);
     EXPECT_TRUE(page.calendar_is_current_month());
-    EXPECT_EQ(page.calendar_month_index(), int(today.month) - 1);
+    EXPECT_EQ(page.calendar_month_index(), 8);
     settle_after("GET", month_target(current));
     int marked = 0;
     for (const CalendarWeekData& week : page.calendar_days()->rows()) {
