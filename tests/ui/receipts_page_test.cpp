@@ -329,10 +329,14 @@ TEST_F(ReceiptsPageTest, RemoveSendsTheFull64BitIdEachClickAndHoverTurnsItRed)
 
     // On the card, the shadow rises; on the button, the card stays raised and the button turns red.
     QTest::mouseMove(window.get(), scene_point(card, 100, 200));
-    settle();
-    EXPECT_EQ(item("hoverShadow", card)->property("offsetY").toReal() > 0, true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return item("hoverShadow", card)->property("offsetY").toReal() > 0; }))
+        << "the shadow rises";
     QTest::mouseMove(window.get(), scene_point(remove, 14, 14));
-    QTest::qWait(250);
+    EXPECT_TRUE(tellura::ui::test::wait_for_colour(remove, "color", QColor(0xff, 0x57, 0x57), 0));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return item("hoverShadow", card)->property("offsetY").toReal() == 4 &&
+               item("hoverShadow", card)->property("blur").toReal() == 12;
+    })) << "the card stays raised";
     EXPECT_EQ(remove->property("color").value<QColor>(), QColor(0xff, 0x57, 0x57));
     EXPECT_EQ(item("hoverShadow", card)->property("offsetY").toReal(), 4);
     EXPECT_EQ(item("hoverShadow", card)->property("blur").toReal(), 12);
@@ -345,8 +349,8 @@ TEST_F(ReceiptsPageTest, RemoveSendsTheFull64BitIdEachClickAndHoverTurnsItRed)
 
     // Leaving the card lets the shadow go.
     QTest::mouseMove(window.get(), QPoint(5, 5));
-    QTest::qWait(250);
-    EXPECT_EQ(item("hoverShadow", card)->property("blur").toReal(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return item("hoverShadow", card)->property("blur").toReal() == 0; }))
+        << "the shadow goes";
 }
 
 TEST_F(ReceiptsPageTest, TextsFollowTheLanguage)
