@@ -121,8 +121,10 @@ TEST_F(CalendarLoad, TheTwoAnswersCountASharedEntryOnceAndEitherFailingEmptiesTh
         EXPECT_EQ(find_day(page, 11)->amount_text, "\u2212€ 4,00");
 
         fake_.on("GET", failing, ScriptedResponse::json(500, {{"error", "kapot"}}));
+        // Counted before the load starts: its request may reach the service before the next line runs.
+        const std::size_t asked = fake_.count("GET", failing);
         start_calendar_load(context_, window_, {2025, 3});
-        settle_after("GET", failing, fake_.count("GET", failing) + 1);
+        settle_after("GET", failing, asked + 1);
         EXPECT_FALSE(day_has_entries(10));
         EXPECT_FALSE(day_has_entries(11));
         EXPECT_NE(find_day(page, 31), nullptr) << "the month is still drawn";
