@@ -4,6 +4,7 @@
 #include "hosted_page_scene.hpp"
 
 #include <QPainter>
+#include <tuple>
 
 using tellura::app::ReceiptCardData;
 using tellura::app::ReceiptGroupData;
@@ -387,6 +388,27 @@ TEST_F(ReceiptsPageTest, SnapshotOfAFullPage)
                  QStringLiteral("€ 1.234,00"), QStringLiteral("28-02-2025"), picture)});
     ASSERT_TRUE(show_page(QStringLiteral("ReceiptsPage"), 1180, 820));
     snapshot(QStringLiteral("receipts_page"));
+
+    // The banner above two rows: three cards, then one and two empty slots; each card shows its receipt with
+    // the preview its kind asks for.
+    ASSERT_NE(item("ReceiptsMessageBanner"), nullptr);
+    const QList<QQuickItem*> rows = groups();
+    ASSERT_EQ(rows.size(), 2);
+    QList<QQuickItem*> cards = cards_of(rows[0]) + cards_of(rows[1]);
+    ASSERT_EQ(cards.size(), 6);
+    const std::tuple<const char*, const char*> shown[] = {
+        {"Albert Heijn", "ReceiptCardPreviewB"},
+        {"Factuur garage", "ReceiptCardPreviewA"},
+        {"Bonnetje", "ReceiptCardPreviewC"},
+        {"Bouwmaterialen voor de verbouwing van de keuken", "ReceiptCardPreviewB"}};
+    for (int i = 0; i < 4; ++i) {
+        const auto& [title, preview] = shown[i];
+        EXPECT_TRUE(cards[i]->isVisible()) << title;
+        EXPECT_EQ(item("title", cards[i])->property("text").toString(), QString::fromUtf8(title));
+        EXPECT_EQ(previews_of(cards[i]), QStringList{QString::fromLatin1(preview)}) << title;
+    }
+    EXPECT_FALSE(cards[4]->isVisible());
+    EXPECT_FALSE(cards[5]->isVisible());
 }
 
 } // namespace
