@@ -7,8 +7,6 @@
 #include "fake_service/png_image.hpp"
 #include "load_fixture.hpp"
 
-#include <chrono>
-
 using namespace tellura::app;
 using tellura::YearMonth;
 using tellura::testing::ScriptedResponse;
