@@ -24,3 +24,14 @@ build_project() {
     -DTELLURA_WINDOWS_BUILD_JOBS="$(nproc)" >/dev/null
   cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 }
+
+# A build folder beside the ordinary one in which the core and app tests run under sanitizers
+# (cmake/Sanitizers.cmake): `build_sanitized <folder> <sanitizers> <targets...>`. It borrows the ordinary
+# build's program, so build_project comes first.
+build_sanitized() {
+  local dir="$1" sanitizers="$2"
+  shift 2
+  cmake -S "$ROOT_DIR" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTELLURA_SANITIZE="$sanitizers" \
+    -DTELLURA_BUILD_BENCH=OFF -DTELLURA_DESKTOP_PROGRAM="$BUILD_DIR/tellura-desktop" >/dev/null
+  cmake --build "$dir" --parallel "$(nproc)" --target "$@"
+}

@@ -3,10 +3,9 @@
 #include "app/handlers/dashboard_month_handlers.hpp"
 #include "app/loads/dashboard_load.hpp"
 #include "app/loads/session_bootstrap.hpp"
+#include "core/support/fixed_wall_clock.hpp"
 #include "fake_service/png_image.hpp"
 #include "load_fixture.hpp"
-
-#include <chrono>
 
 using namespace tellura::app;
 using tellura::YearMonth;
@@ -57,6 +56,7 @@ protected:
 
 TEST_F(DashboardLoad, OneLoadWritesTheHeaderTheUserTheCardsAndTheLists)
 {
+    const tellura::test::FixedWallClock clock(tellura::CivilDate{2025, 4, 2});
     const auto user = sign_in({.username = "anna",
                                .email = "anna@tellura.test",
                                .password = "Wachtwoord-2024!",
@@ -87,8 +87,7 @@ TEST_F(DashboardLoad, OneLoadWritesTheHeaderTheUserTheCardsAndTheLists)
         << "April's budget runs from 25 March";
     EXPECT_EQ(dashboard().dashboard_month_index(), 3);
     EXPECT_EQ(dashboard().dashboard_year_text(), QStringLiteral("2025"));
-    const tellura::CivilDate today = tellura::today_date();
-    EXPECT_EQ(dashboard().dashboard_is_current_month(), today.year == 2025 && today.month == 4);
+    EXPECT_TRUE(dashboard().dashboard_is_current_month()) << "2 April lies in April's budget";
     EXPECT_EQ(dashboard().dashboard_period_text(), QStringLiteral("25 mrt – 24 apr"));
 
     EXPECT_EQ(window().session()->user_name(), QStringLiteral("anna"));
@@ -168,21 +167,21 @@ TEST_F(DashboardLoad, MonthArrowsCrossYearEndsAndAskForTheBudgetMonthsCalendarMo
 TEST_F(DashboardLoad, AMonthLeftBeforeItsAnswerArrivedNeverOverwritesTheNewerMonth)
 {
     sign_in();
-    fake_.on("GET", "/api/transactions?year=2025&month=3",
-             month_with_income(111).after(std::chrono::milliseconds(700)));
+    fake_.on("GET", "/api/transactions?year=2025&month=3", month_with_income(111).held_back());
     fake_.on("GET", "/api/transactions?year=2025&month=4", month_with_income(222));
     install_dashboard_month_handlers(window(), context(), cells_.dashboard_month);
 
     cells_.dashboard_month->set({2025, 3});
     start_dashboard_load(context(), window(), cells_.dashboard_month);
+    ASSERT_TRUE(fake_.wait_for_held(1));
     window().show_next_dashboard_month();
     ASSERT_TRUE(
         wait_for([&] { return dashboard().month_income_total_text() == QStringLiteral("€ 222,00"); }));
     EXPECT_FALSE(dashboard().dashboard_loading());
 
     // March's answer comes in afterwards and is dropped: April stays, figures and header alike.
-    ASSERT_TRUE(wait_for([&] { return fake_.count("GET", "/api/transactions") == 2; }));
-    QTest::qWait(1000);
+    fake_.release_held();
+    settle();
     EXPECT_EQ(dashboard().month_income_total_text(), QStringLiteral("€ 222,00"));
     EXPECT_EQ(dashboard().dashboard_month_index(), 3);
     EXPECT_FALSE(dashboard().dashboard_loading());
@@ -243,17 +242,16 @@ TEST_F(DashboardLoad, BootstrapPutsTheDashboardOnTodaysBudgetMonth)
              .email = "anna@tellura.test",
              .password = "Wachtwoord-2024!",
              .custom_start_day = 25});
-    const YearMonth expected = tellura::budget_month_of_today(25, tellura::today_date());
-    const YearMonth asked = tellura::service_month_of_budget_month(25, expected);
+    const tellura::test::FixedWallClock clock(tellura::CivilDate{2025, 12, 26});
 
     start_session_bootstrap(context(), window(), cells_.dashboard_month);
     ASSERT_TRUE(wait_for([&] { return fake_.count("GET", "/api/transactions") == 1; }));
     ASSERT_TRUE(wait_for([&] { return !dashboard().dashboard_loading(); }));
     EXPECT_EQ(tellura::period_start_day(), 25);
-    EXPECT_EQ(cells_.dashboard_month->get(), expected);
-    EXPECT_EQ(dashboard().dashboard_month_index(), int(expected.month) - 1);
-    EXPECT_EQ(last_month_asked(), "/api/transactions?year=" + std::to_string(asked.year) +
-                                      "&month=" + std::to_string(asked.month));
+    EXPECT_EQ(cells_.dashboard_month->get(), (YearMonth{2026, 1})) << "from 25 December on, January's budget";
+    EXPECT_EQ(dashboard().dashboard_month_index(), 0);
+    EXPECT_EQ(dashboard().dashboard_year_text(), QStringLiteral("2026"));
+    EXPECT_EQ(last_month_asked(), "/api/transactions?year=2025&month=12");
     EXPECT_EQ(fake_.count("GET", "/api/userDetails"), 2u) << "once to learn the start day, once for the load";
 }
 
@@ -266,16 +264,15 @@ TEST_F(DashboardLoad, AFailedBootstrapFallsBackToTodaysCalendarMonth)
     tellura::set_period_start_day(25);
     cells_.dashboard_month->set({2000, 1});
     fake_.on("GET", "/api/userDetails", ScriptedResponse::json(500, Json{{"error", "Stuk"}}));
+    const tellura::test::FixedWallClock clock(tellura::CivilDate{2025, 12, 26});
 
     start_session_bootstrap(context(), window(), cells_.dashboard_month);
     ASSERT_TRUE(wait_for([&] { return fake_.count("GET", "/api/transactions") == 1; }));
     ASSERT_TRUE(wait_for([&] { return !dashboard().dashboard_loading(); }));
-    const tellura::CivilDate today = tellura::today_date();
     EXPECT_EQ(tellura::period_start_day(), 1);
-    EXPECT_EQ(cells_.dashboard_month->get(), (YearMonth{today.year, today.month}));
+    EXPECT_EQ(cells_.dashboard_month->get(), (YearMonth{2025, 12}));
     EXPECT_TRUE(dashboard().dashboard_is_current_month());
-    EXPECT_EQ(last_month_asked(), "/api/transactions?year=" + std::to_string(today.year) +
-                                      "&month=" + std::to_string(today.month));
+    EXPECT_EQ(last_month_asked(), "/api/transactions?year=2025&month=12");
 }
 
 TEST_F(DashboardLoad, ABootstrapOfAUserWhoSignedOutMovesNothing)

@@ -3,6 +3,7 @@
 #include "app/handlers/entry_form.hpp"
 #include "app/handlers/entry_handlers.hpp"
 #include "core/format/dates.hpp"
+#include "core/support/fixed_wall_clock.hpp"
 #include "service_window_fixture.hpp"
 
 using namespace tellura;
@@ -59,6 +60,7 @@ protected:
 
 TEST_F(EntryHandlers, OpeningANewEntryPreparesAnEmptyFormForTodayAndKeepsTheBusyFlag)
 {
+    const test::FixedWallClock clock(CivilDate{2025, 3, 7});
     entry().set_entry_id(9);
     entry().set_entry_description(QStringLiteral("oud"));
     entry().set_entry_message(QStringLiteral("oude melding"));
@@ -72,7 +74,7 @@ TEST_F(EntryHandlers, OpeningANewEntryPreparesAnEmptyFormForTodayAndKeepsTheBusy
     EXPECT_EQ(entry().entry_kind(), QStringLiteral("income"));
     EXPECT_EQ(entry().entry_description(), QString());
     EXPECT_EQ(entry().entry_amount_text(), QString());
-    EXPECT_EQ(entry().entry_date(), QString::fromStdString(today_iso()));
+    EXPECT_EQ(entry().entry_date(), QStringLiteral("2025-03-07"));
     EXPECT_EQ(entry().entry_recurrence_index(), 0);
     EXPECT_EQ(entry().entry_original_recurrence_index(), 0);
     EXPECT_EQ(entry().entry_category_index(), 0);

@@ -5,6 +5,7 @@
 
 #include "app/loads/load_context.hpp"
 #include "app/state/shared_cells.hpp"
+#include "app/support/wait_until_quiet.hpp"
 #include "app/tasks/task_runner.hpp"
 #include "app/window/main_window.hpp"
 #include "core/api/api_client.hpp"
@@ -63,8 +64,13 @@ protected:
     {
         return QTest::qWaitFor(condition, timeout_ms);
     }
-    // Lets late results arrive, for tests that check that they change nothing.
-    void settle() { QTest::qWait(300); }
+    // Waits until every request under way (but those held at the fake) has been answered and its result
+    // handled, for tests that check that a late result changes nothing.
+    void settle()
+    {
+        EXPECT_TRUE(tellura::test::wait_until_quiet(*runner_, [this] { return fake_.held_count(); }))
+            << "the pool never came to rest";
+    }
 
     tellura::test::ScratchFolder folder_;
     tellura::testing::FakeService fake_;

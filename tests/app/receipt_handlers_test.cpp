@@ -147,14 +147,14 @@ TEST_F(ReceiptHandlers, FailedListEmptiesThePageAndTheNewestLoadWins)
 
     // An older load that answers last must not bring back what a newer one replaced.
     service_.on_sequence("GET", "/api/receipts/list",
-                         {ScriptedResponse::json(200, service_.state().receipts(user_id_))
-                              .after(std::chrono::milliseconds(600)),
+                         {ScriptedResponse::json(200, service_.state().receipts(user_id_)).held_back(),
                           ScriptedResponse::json(500, {{"error", "kapot"}})});
     start_receipts_load(load_context(), window_);
-    ASSERT_TRUE(wait_for([&] { return service_.count("GET", "/api/receipts/list") == 2; }));
+    ASSERT_TRUE(service_.wait_for_held(1));
     start_receipts_load(load_context(), window_);
     ASSERT_TRUE(wait_for([&] { return card_count() == 0; }));
-    QTest::qWait(900);
+    service_.release_held();
+    settle();
     EXPECT_EQ(card_count(), 0);
     EXPECT_TRUE(banner_.isEmpty());
 }

@@ -7,7 +7,6 @@
 
 using namespace tellura;
 using namespace tellura::app;
-using namespace std::chrono_literals;
 using tellura::testing::GoalSeed;
 using tellura::testing::ScriptedResponse;
 
@@ -65,13 +64,14 @@ TEST_F(SavingsHandlers, ALoadOvertakenByANewerOneIsNotShown)
         {"sparenTotal", 1}};
     fake_.on_sequence(
         "GET", "/api/savings-goals",
-        {ScriptedResponse::json(200, old_list).after(400ms), ScriptedResponse::json(200, new_list)});
+        {ScriptedResponse::json(200, old_list).held_back(), ScriptedResponse::json(200, new_list)});
 
     start_savings_goals_load(load_context(), window_);
-    ASSERT_TRUE(wait_until([&] { return list_requests() == 1; }));
+    ASSERT_TRUE(fake_.wait_for_held(1));
     start_savings_goals_load(load_context(), window_);
     ASSERT_TRUE(wait_until([&] { return goal_names() == QStringList{QStringLiteral("Nieuw")}; }));
-    QTest::qWait(600);
+    fake_.release_held();
+    settle();
     EXPECT_EQ(goal_names(), QStringList{QStringLiteral("Nieuw")});
 }
 

@@ -6,6 +6,7 @@
 #include "app/loads/load_context.hpp"
 #include "app/state/shared_cells.hpp"
 #include "app/state/user_scope.hpp"
+#include "app/support/wait_until_quiet.hpp"
 #include "app/tasks/task_runner.hpp"
 #include "app/window/main_window.hpp"
 #include "core/api/api_client.hpp"
@@ -46,8 +47,13 @@ protected:
         return QTest::qWaitFor(done, timeout_ms);
     }
 
-    // Lets whatever is under way arrive, for tests that check that nothing more happens.
-    static void settle() { QTest::qWait(150); }
+    // Waits until every request under way (but those held at the fake) has been answered and its result
+    // handled, for tests that check that nothing more happens.
+    void settle()
+    {
+        EXPECT_TRUE(wait_until_quiet(runner_, [this] { return fake_.held_count(); }))
+            << "the pool never came to rest";
+    }
 
     ScratchFolder folder_;
     testing::FakeService fake_;

@@ -7,6 +7,7 @@
 #include "app/startup/self_test_dispatch.hpp"
 #include "app/window/main_window.hpp"
 #include "core/format/dates.hpp"
+#include "core/support/fixed_wall_clock.hpp"
 
 #include <QByteArray>
 #include <QTemporaryDir>
@@ -106,13 +107,14 @@ TEST(PreviewFlags, EveryFlagPresentAppliesInTheFixedOrder)
         EXPECT_EQ(savings_loads, 0) << "nothing is loaded for a signed-out user";
     }
     {
+        const tellura::test::FixedWallClock clock(tellura::CivilDate{2025, 3, 7});
         MainWindow window(nullptr);
         apply_preview_flags(command_line({"--preview-login", "--preview-add"}), window, is_signed_in, loads);
         // "--preview-add" comes after "--preview-login" and overwrites the screen.
         EXPECT_EQ(window.session()->screen(), QStringLiteral("dashboard"));
         EXPECT_TRUE(window.entry()->transaction_dialog_open());
         EXPECT_EQ(window.entry()->entry_kind(), QStringLiteral("expense"));
-        EXPECT_EQ(window.entry()->entry_date(), QString::fromStdString(tellura::today_iso()));
+        EXPECT_EQ(window.entry()->entry_date(), QStringLiteral("2025-03-07"));
     }
     {
         MainWindow window(nullptr);

@@ -151,6 +151,28 @@ TEST(TaskRunner, ShutdownDropsTasksNotStartedAndResultsNotDelivered)
     EXPECT_FALSE(runner.weak(&window).post([](FakeWindow&) {}));
 }
 
+TEST(TaskRunner, CountsTheTasksQueuedOrRunningUntilEachHasEnded)
+{
+    TaskRunner runner(1);
+    EXPECT_EQ(runner.unfinished(), 0u);
+
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::promise<void> started;
+    runner.run([&started, released] {
+        started.set_value();
+        released.wait();
+    });
+    started.get_future().wait();
+    std::atomic<bool> second_ran{false};
+    runner.run([&] { second_ran = true; });
+    EXPECT_EQ(runner.unfinished(), 2u) << "one running, one queued behind it";
+
+    release.set_value();
+    ASSERT_TRUE(pump_until([&] { return runner.unfinished() == 0; }));
+    EXPECT_TRUE(second_ran) << "counted as finished only once it has run";
+}
+
 TEST(LoadGeneration, DropsSupersededResultsButAlwaysClearsTheBusyFlag)
 {
     LoadGeneration generation;

@@ -4,11 +4,13 @@
 #include "app/handlers/row_actions.hpp"
 #include "app/loads/transactions_load.hpp"
 #include "app/state/transaction_cache.hpp"
+#include "app/support/wait_until_quiet.hpp"
 #include "app/tasks/task_runner.hpp"
 #include "app/window/main_window.hpp"
 #include "core/api/api_client.hpp"
 #include "core/auth/token_store.hpp"
 #include "core/format/dates.hpp"
+#include "core/support/fixed_wall_clock.hpp"
 #include "core/support/scratch_folder.hpp"
 #include "core/text/language.hpp"
 #include "fake_service/fake_service.hpp"
@@ -92,6 +94,14 @@ protected:
 
     TransactionListsState& lists() { return *window_.transactions(); }
 
+    // Waits until every request under way (but those held at the fake) has been answered and its result
+    // handled, for checks that a late answer, or a request that must not come, changes nothing.
+    void settle()
+    {
+        EXPECT_TRUE(test::wait_until_quiet(runner_, [this] { return fake_.held_count(); }))
+            << "the pool never came to rest";
+    }
+
     test::ScratchFolder folder_;
     FakeService fake_;
     std::shared_ptr<auth::TokenStore> store_ = auth::TokenStore::load_from(folder_.path() / "session.bin");
@@ -110,8 +120,7 @@ TEST_F(TransactionListHandlersTest, EachPageIdStartsItsOwnLoad)
     cells_.insights_year->set(2023);
     cells_.overview_year->set(2021);
     cells_.calendar_month->set({2020, 6});
-    const CivilDate today = today_date();
-    const QString this_month = "kalender " + number(today.year) + "-" + number(std::int32_t(today.month));
+    const test::FixedWallClock clock(CivilDate{2025, 9, 14});
 
     struct Case {
         const char* page;
@@ -123,7 +132,7 @@ TEST_F(TransactionListHandlersTest, EachPageIdStartsItsOwnLoad)
         {"inzicht", {"inzicht 2023"}, 0},
         {"bonnetjes", {"bonnetjes"}, 0},
         {"jaar", {"jaar 2021"}, 0},
-        {"kalender", {this_month}, 0},
+        {"kalender", {"kalender 2025-9"}, 0},
         {"activiteiten", {"activiteiten"}, 0},
         {"kosten", {}, 1},
         {"inkomsten", {}, 1},
@@ -138,14 +147,12 @@ TEST_F(TransactionListHandlersTest, EachPageIdStartsItsOwnLoad)
         window_.load_page_data(c.page);
         EXPECT_EQ(started_, c.started) << c.page;
         EXPECT_EQ(lists().transactions_loading(), c.list_requests > 0) << c.page;
-        if (c.list_requests == 0)
-            QTest::qWait(150); // room for a request that must not come
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !lists().transactions_loading(); }, 5000)) << c.page;
+        settle();
+        EXPECT_FALSE(lists().transactions_loading()) << c.page;
         EXPECT_EQ(fake_.requests().size(), c.list_requests) << c.page;
         EXPECT_EQ(fake_.count("GET", "/api/transactions/all?includeArchived=1"), c.list_requests) << c.page;
     }
-    EXPECT_EQ(cells_.calendar_month->get(), (YearMonth{today.year, today.month}))
-        << "the calendar goes back to this month";
+    EXPECT_EQ(cells_.calendar_month->get(), (YearMonth{2025, 9})) << "the calendar goes back to this month";
     EXPECT_EQ(cells_.insights_year->get(), 2023);
     EXPECT_EQ(window_.session()->page(), "dashboard") << "the dispatch never writes the page";
 }
@@ -198,7 +205,7 @@ TEST_F(TransactionListHandlersTest, OneLoadBuildsBothPagesAndRefreshRebuildsFrom
     EXPECT_EQ(lists().income_page_number(), 1);
     EXPECT_EQ(lists().income_page_count(), 1);
     EXPECT_FALSE(lists().income_show_pagination());
-    QTest::qWait(100);
+    settle();
     EXPECT_EQ(fake_.requests().size(), 1u);
 }
 
@@ -233,15 +240,16 @@ TEST_F(TransactionListHandlersTest, ALoadThatASecondOneSupersededIsDropped)
     const Json newer =
         Json::array({{{"id", 2}, {"type", "expense"}, {"description", "Nieuw"}, {"amount", 2}}});
     fake_.on_sequence("GET", kAllPath,
-                      {ScriptedResponse::json(200, older).after(std::chrono::milliseconds(700)),
-                       ScriptedResponse::json(200, newer)});
+                      {ScriptedResponse::json(200, older).held_back(), ScriptedResponse::json(200, newer)});
     window_.load_page_data("kosten");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fake_.count("GET", kAllPath) == 1; }, 5000));
+    ASSERT_TRUE(fake_.wait_for_held(1));
     window_.load_page_data("inkomsten");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !lists().transactions_loading(); }, 5000));
     EXPECT_EQ(descriptions(lists().expense_rows_mode1()), QStringList{"Nieuw"});
 
-    QTest::qWait(1000); // the older answer arrives meanwhile
+    // The older answer arrives afterwards and is dropped.
+    fake_.release_held();
+    settle();
     EXPECT_EQ(descriptions(lists().expense_rows_mode1()), QStringList{"Nieuw"});
     EXPECT_FALSE(lists().transactions_loading());
 }
@@ -258,7 +266,7 @@ TEST_F(TransactionListHandlersTest, SignOutEmptiesTheCacheAndDropsAnAnswerStillU
     scope_->end();
     EXPECT_TRUE(transaction_cache().get().empty());
     fake_.release_held();
-    QTest::qWait(400);
+    settle();
     EXPECT_TRUE(transaction_cache().get().empty()) << "the previous user's answer never reaches the cache";
 
     window_.refresh_transaction_list(false);

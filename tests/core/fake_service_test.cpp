@@ -217,6 +217,27 @@ TEST(FakeServiceTest, BarrierHoldsMatchingRequestsUntilReleased)
     stuck.get();
 }
 
+TEST(FakeServiceTest, AHeldBackAnswerWaitsForTheReleaseWhileLaterRequestsOfTheTargetPass)
+{
+    FakeService svc({.stateful = false});
+    svc.on_sequence("GET", "/api/list",
+                    {ScriptedResponse::text(200, "older").held_back(), ScriptedResponse::text(200, "newer")});
+    auto fetch = [&svc] {
+        httplib::Client client(svc.base_url());
+        auto result = client.Get("/api/list");
+        return result ? result->body : std::string("<no answer>");
+    };
+
+    auto older = std::async(std::launch::async, fetch);
+    ASSERT_TRUE(svc.wait_for_held(1));
+    EXPECT_EQ(fetch(), "newer") << "the second request takes the second answer at once";
+    EXPECT_EQ(svc.held_count(), 1u);
+
+    svc.release_held();
+    EXPECT_EQ(older.get(), "older");
+    EXPECT_EQ(svc.held_count(), 0u);
+}
+
 TEST(FakeServiceTest, SignInRotatesTokensOnRefresh)
 {
     FakeService svc;

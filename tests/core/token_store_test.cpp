@@ -1,6 +1,7 @@
 #include "core/auth/token_store.hpp"
 #include "core/platform/data_protection.hpp"
 #include "core/platform/private_files.hpp"
+#include "core/support/fixed_wall_clock.hpp"
 #include "core/support/protected_elsewhere.hpp"
 #include "core/support/scratch_folder.hpp"
 #include "core/support/start_line.hpp"
@@ -387,14 +388,16 @@ TEST_F(TokenStoreTest, LivesInTheDataFolderOrElseTheWorkingDirectory)
     }
 }
 
-TEST(NowMs, IsTheSystemClockInMilliseconds)
+TEST(NowMs, IsTheWallClockInMillisecondsAndNeverBefore1970)
 {
-    const auto before = std::chrono::duration_cast<std::chrono::milliseconds>(
-                            std::chrono::system_clock::now().time_since_epoch())
-                            .count();
-    const std::int64_t now = now_ms();
-    EXPECT_GE(now, before);
-    EXPECT_LT(now - before, 60'000);
+    {
+        const test::FixedWallClock clock(WallTime(std::chrono::milliseconds(1'743'465'600'123)));
+        EXPECT_EQ(now_ms(), 1'743'465'600'123);
+    }
+    {
+        const test::FixedWallClock clock(WallTime(std::chrono::milliseconds(-86'400'000)));
+        EXPECT_EQ(now_ms(), 0);
+    }
 }
 
 } // namespace

@@ -192,6 +192,7 @@ struct FakeService::Impl {
     void serve(const httplib::Request& req, httplib::Response& res, LoggedRequest logged);
     std::optional<ScriptedResponse> scripted(const LoggedRequest& request);
     void wait_at_barrier(const std::string& target);
+    void wait_for_release(std::unique_lock<std::mutex>& lock);
     void pause(std::chrono::milliseconds delay);
 };
 
@@ -315,6 +316,10 @@ void FakeService::Impl::serve(const httplib::Request&, httplib::Response& res, L
     if (!reply) {
         reply = ScriptedResponse::json(404, {{"error", "Niet gevonden"}, {"code", "not_found"}});
     }
+    if (reply->held) {
+        std::unique_lock lock(mutex);
+        wait_for_release(lock);
+    }
     if (reply->delay.count() > 0) {
         pause(reply->delay);
     }
@@ -356,14 +361,23 @@ std::optional<ScriptedResponse> FakeService::Impl::scripted(const LoggedRequest&
 void FakeService::Impl::wait_at_barrier(const std::string& target)
 {
     std::unique_lock lock(mutex);
-    if (stopping || !hold_pattern || !target_matches(*hold_pattern, target)) {
+    if (!hold_pattern || !target_matches(*hold_pattern, target)) {
+        return;
+    }
+    wait_for_release(lock);
+}
+
+void FakeService::Impl::wait_for_release(std::unique_lock<std::mutex>& lock)
+{
+    if (stopping) {
         return;
     }
     const auto generation = release_generation;
     ++held;
     held_cv.notify_all();
+    // release_held() counts the request as let go at once, before its thread wakes up: a test that releases
+    // and then waits for its client to be done never takes a request still waking up for one still held.
     wake.wait(lock, [&] { return stopping || release_generation != generation; });
-    --held;
 }
 
 void FakeService::Impl::pause(std::chrono::milliseconds delay)
@@ -523,6 +537,7 @@ void FakeService::release_held()
         std::lock_guard lock(impl_->mutex);
         impl_->hold_pattern.reset();
         ++impl_->release_generation;
+        impl_->held = 0;
     }
     impl_->wake.notify_all();
 }

@@ -68,6 +68,7 @@ struct ScriptedResponse {
     std::string content_type = "application/json";
     std::vector<std::pair<std::string, std::string>> headers{}; // extra response headers
     std::chrono::milliseconds delay{0};                         // wait this long before answering
+    bool held = false; // wait at the barrier (see hold_requests) until the next release_held()
     // When set and below body.size(): send the headers with Content-Length of the whole body, then only
     // this many bytes of it, then close the connection.
     std::optional<std::size_t> cut_after{};
@@ -83,6 +84,14 @@ struct ScriptedResponse {
     ScriptedResponse&& after(std::chrono::milliseconds d) &&
     {
         delay = d;
+        return std::move(*this);
+    }
+    // Answers only once the test calls release_held(); until then the request counts as held. Unlike
+    // hold_requests(), this holds exactly the requests that this answer goes to (the first one of a sequence,
+    // for example), however many others of the same target come in meanwhile.
+    ScriptedResponse&& held_back() &&
+    {
+        held = true;
         return std::move(*this);
     }
     ScriptedResponse&& with_header(std::string name, std::string value) &&
@@ -143,10 +152,11 @@ public:
     // logged, until release_held(). Lets tests make requests arrive "at the same moment". The server has 32
     // threads, so hold at most 30 requests at once.
     void hold_requests(std::string pattern = "*");
-    // Waits until at least n requests are being held; false on time-out.
+    // Waits until at least n requests are being held (by the pattern or by a held-back answer); false on
+    // time-out.
     bool wait_for_held(std::size_t n, std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
     std::size_t held_count() const;
-    // Lets every held request go on and stops holding new ones.
+    // Lets every held request go on and stops holding new ones by pattern.
     void release_held();
 
 private:

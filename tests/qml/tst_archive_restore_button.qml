@@ -28,7 +28,7 @@ Item {
         function test_hover_look_switches_without_animation(data) {
             button.archived = data.archived
             mouseMove(scene, 5, 5)
-            wait(150)
+            tryVerify(() => !button.hovered, 5000, "the pointer left the button")
             verify(Qt.colorEqual(button.border.color, "#e5e7eb"), button.border.color)
             compare(button.color.a, 0)
 

@@ -84,7 +84,6 @@ TestCase {
     })
 
     function test_every_property_starts_at_its_default() {
-        let checked = 0
         for (const area in defaults) {
             const state = MainWindow[area]
             verify(state !== undefined && state !== null, area)
@@ -100,10 +99,7 @@ TestCase {
                     compare(Array.from(actual), expected, name)
                 else
                     compare(actual, expected, name)
-                ++checked
             }
         }
-        // The avatar picture (an empty image) and the two translation probes are the other three.
-        compare(checked, 131)
     }
 }

@@ -43,8 +43,13 @@ Item {
             box.model = ["5", "10", "25", "Alles"]
             scene.position = 1
             page.contentY = 0
-            wait(20)
+            optionsTakenIn()
             scene.heard = []
+        }
+
+        // Waits until the box has taken a replaced list in (it does so once the list's change is over).
+        function optionsTakenIn() {
+            tryVerify(() => !findChild(box, "followNewOptions").running, 5000, "the new options are taken in")
         }
 
         function part(name) {
@@ -103,7 +108,7 @@ Item {
             box.enabled = false
             mouseClick(box)
             mouseWheel(box, 50, 16, 0, -120)
-            wait(20)
+            wait(0) // the events queued by the click and the wheel, if any, run; no time needs to pass
             verify(!box.popup.visible)
             compare(scene.heard, [])
         }
@@ -115,7 +120,7 @@ Item {
             compare(box.displayText, "b")
             compare(box.currentIndex, 1)
             box.model = ["x", "y", "z"]
-            wait(20)
+            optionsTakenIn()
             compare(scene.position, 1, "a position inside the new list stays")
             compare(box.displayText, "y")
             box.model = []

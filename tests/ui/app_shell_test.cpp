@@ -1,14 +1,12 @@
 // The application shell inside the real window: what leaves it through the window's callbacks, the language
 // switch reaching every shell text at once, and pictures of the whole frame at the usual and the smallest
-// window size. Set TELLURA_SNAPSHOT_DIR to keep the pictures.
+// window size. Set TELLURA_SNAPSHOT_DIR to keep the pictures (scripts/snapshots.sh).
 #include "app/i18n/language_switch.hpp"
 #include "ui/quick_scene.hpp"
 #include "window_fixture.hpp"
 
-#include <QDir>
 #include <QPainter>
 #include <QQmlProperty>
-#include <QTemporaryDir>
 #include <QTest>
 
 using tellura::app::LanguageSwitch;
@@ -17,13 +15,6 @@ namespace {
 
 class AppShellTest : public WindowFixture {
 protected:
-    void SetUp() override
-    {
-        const QString wanted = qEnvironmentVariable("TELLURA_SNAPSHOT_DIR");
-        snapshot_dir_ = wanted.isEmpty() ? temp_.path() : wanted;
-        ASSERT_TRUE(QDir().mkpath(snapshot_dir_));
-    }
-
     // The window at `size`, signed in, shown and settled.
     QQuickWindow* show_shell(QSize size = QSize(1200, 800))
     {
@@ -38,7 +29,12 @@ protected:
         return window;
     }
 
-    void settle() { QTest::qWait(200); }
+    // Waits until the window has caught up with the changes: bindings, layouts, deferred deletions.
+    void settle()
+    {
+        EXPECT_TRUE(tellura::ui::test::wait_for_frame(qobject_cast<QQuickWindow*>(root.get())))
+            << "no frame was drawn";
+    }
 
     QQuickItem* item(const char* object_name) const
     {
@@ -73,13 +69,8 @@ protected:
 
     void save(QQuickWindow* window, const QString& name)
     {
-        const QImage image = window->grabWindow();
-        ASSERT_FALSE(image.isNull());
-        EXPECT_TRUE(image.save(QDir(snapshot_dir_).filePath(name + QStringLiteral(".png"))));
+        EXPECT_FALSE(tellura::ui::test::snapshot(window, name).isNull()) << "no frame was drawn";
     }
-
-    QTemporaryDir temp_;
-    QString snapshot_dir_;
 };
 
 // A picture of a face-like avatar: an orange disc on blue, wider than high, so the cover crop shows.
@@ -253,7 +244,9 @@ TEST_F(AppShellTest, Snapshots)
     save(window, QStringLiteral("shell_1200x420_en_language_list"));
     QTest::keyClick(window, Qt::Key_Escape);
     QTest::mouseMove(window, bar->mapToScene(QPointF(7, 300)).toPoint());
-    QTest::qWait(400);
+    EXPECT_TRUE(bar->property("hovered").toBool());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->property("thickness").toReal() == 6; }))
+        << "the hovered thumb widens to 6";
     save(window, QStringLiteral("shell_1200x420_en_scroll_bar_hovered"));
     ASSERT_TRUE(language.select(0).ok());
 }

@@ -5,9 +5,7 @@
 #include "ui/quick_scene.hpp"
 #include "window_fixture.hpp"
 
-#include <QDir>
 #include <QQmlContext>
-#include <QTemporaryDir>
 #include <QTest>
 #include <array>
 #include <cmath>
@@ -93,9 +91,6 @@ class CalendarPages : public WindowFixture {
 protected:
     void SetUp() override
     {
-        const QString wanted = qEnvironmentVariable("TELLURA_SNAPSHOT_DIR");
-        snapshot_dir_ = wanted.isEmpty() ? temp_.path() : wanted;
-        ASSERT_TRUE(QDir().mkpath(snapshot_dir_));
         main_window.on_show_previous_calendar_month([this] { ++previous_month_; });
         main_window.on_show_next_calendar_month([this] { ++next_month_; });
         main_window.on_show_previous_overview_year([this] { ++previous_year_; });
@@ -159,17 +154,14 @@ protected:
         return outer ? find_item(outer, name) : nullptr;
     }
 
-    // Lets hover fades and layouts settle, then grabs the window (and keeps the picture under `name`).
+    // Lets layouts catch up, fits the window to the scene and grabs it (kept under `name` when snapshots are
+    // wanted).
     QImage frame(const QString& name)
     {
-        QTest::qWait(200);
+        EXPECT_TRUE(tellura::ui::test::wait_for_frame(window_.get())) << "no frame was drawn";
         resize_to_scene();
-        QTest::qWait(50);
-        QImage image = window_->grabWindow().convertToFormat(QImage::Format_ARGB32);
-        image.setDevicePixelRatio(window_->effectiveDevicePixelRatio());
-        if (!name.isEmpty()) {
-            EXPECT_TRUE(image.save(QDir(snapshot_dir_).filePath(name + QStringLiteral(".png"))));
-        }
+        QImage image = tellura::ui::test::snapshot(window_.get(), name);
+        EXPECT_FALSE(image.isNull()) << "no frame was drawn";
         return image;
     }
 
@@ -201,8 +193,6 @@ protected:
         return target->mapRectToScene(QRectF(0, 0, target->width(), target->height()));
     }
 
-    QTemporaryDir temp_;
-    QString snapshot_dir_;
     std::unique_ptr<QQuickWindow> window_;
     QQuickItem* scene_ = nullptr;
     std::unique_ptr<LanguageSwitch> language_;
@@ -377,6 +367,8 @@ TEST_F(CalendarPages, CalendarArrowsRaiseTheirCallbacksAndTheCaptionFollowsTheCo
 
     // Hovering an arrow tints it and turns its glyph accent; the other arrow stays as it was.
     hover(next);
+    EXPECT_TRUE(tellura::ui::test::wait_for_colour(next, "color", QColor(0x00, 0xb2, 0xb8, 26)))
+        << "the arrow fades to the accent tint";
     const QImage hovered = frame(QStringLiteral("calendar_header_hovered"));
     const QPointF inside = next->mapToScene(QPointF(6, 6));
     EXPECT_TRUE(near(unpremultiplied(hovered, inside.x(), inside.y()), QColor(0xe6f7f7), 4));

@@ -1,12 +1,10 @@
 // The dashboard's four sections in a page column, fed from C++ the way the core feeds them: what they show
 // per state, what their buttons and rows ask of the window, their sizes, and snapshots with realistic data.
-// Set TELLURA_SNAPSHOT_DIR to keep the PNGs.
+// Set TELLURA_SNAPSHOT_DIR to keep the PNGs (scripts/snapshots.sh).
 #include "app/i18n/language_switch.hpp"
 #include "ui/quick_scene.hpp"
 #include "window_fixture.hpp"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
@@ -70,7 +68,7 @@ protected:
         item->setParent(window.get());
         scene = item;
         window->show();
-        return QTest::qWaitForWindowExposed(window.get());
+        return QTest::qWaitForWindowExposed(window.get()) && tellura::ui::test::wait_for_frame(window.get());
     }
 
     QQuickItem* find(const char* name) const { return find_item(scene, QString::fromLatin1(name)); }
@@ -140,21 +138,17 @@ protected:
         main_window.on_set_transaction_archived([this](qint64, bool) { log << "archive"; });
     }
 
-    void save(const QString& name)
+    // The window as shown now; kept when snapshots are wanted.
+    QImage save(const QString& name)
     {
-        QTest::qWait(300); // the shadows and hover fades settle
-        QImage image = window->grabWindow();
-        ASSERT_FALSE(image.isNull());
-        const QString wanted = qEnvironmentVariable("TELLURA_SNAPSHOT_DIR");
-        const QString dir = wanted.isEmpty() ? temp.path() : wanted;
-        ASSERT_TRUE(QDir().mkpath(dir));
-        EXPECT_TRUE(image.save(QDir(dir).filePath(name + QStringLiteral(".png"))));
+        QImage image = tellura::ui::test::snapshot(window.get(), name);
+        EXPECT_FALSE(image.isNull()) << "no frame was drawn";
+        return image;
     }
 
     std::unique_ptr<QQuickWindow> window;
     QQuickItem* scene = nullptr;
     QStringList log;
-    QTemporaryDir temp;
 
     ~DashboardSections() override { window.reset(); }
 };
@@ -393,13 +387,19 @@ TEST_F(DashboardSections, Snapshots)
     fill_month();
     ASSERT_TRUE(show(1228, 720));
     // The stripe of a card is its accent, cut round at the corners.
-    const QImage frame = window->grabWindow();
+    const QImage frame = save(QStringLiteral("dashboard_march"));
     const QPointF stripe = find("spentCard")->mapToScene(QPointF(2, 62));
     EXPECT_EQ(unpremultiplied(frame, stripe.x(), stripe.y()).rgb(), QColor(0x10b981).rgb());
-    save(QStringLiteral("dashboard_march"));
+    const auto badge_colour = [&] { return colour_of(find_in("availableCard", "icon")); };
+    EXPECT_EQ(badge_colour(), QColor(0x00b2b8)) << "a month with money left shows it in the accent";
 
-    // Hover the first due row and a card.
+    // Hovering a due row shades it, once its fade has run.
+    QQuickItem* first_row = find_in("due", "rowBackground");
+    ASSERT_TRUE(first_row);
+    EXPECT_EQ(colour_of(first_row).alpha(), 0);
     QTest::mouseMove(window.get(), find_in("due", "description")->mapToScene(QPointF(5, 5)).toPoint());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return colour_of(first_row) == QColor::fromRgb(0, 0, 0, 6); }))
+        << "the hovered row turns to 6/255 black";
     save(QStringLiteral("dashboard_row_hover"));
 
     auto* d = main_window.dashboard();
@@ -411,6 +411,11 @@ TEST_F(DashboardSections, Snapshots)
     d->set_month_has_income(false);
     d->set_month_due_count(0);
     save(QStringLiteral("dashboard_empty_deficit"));
+    EXPECT_EQ(badge_colour(), QColor(0xff5757)) << "a deficit shows in red";
+    EXPECT_NE(find_in("due", "PaymentsEmptyState"), nullptr);
+    EXPECT_NE(find_in("paid", "PaymentsEmptyState"), nullptr);
+    EXPECT_EQ(find_in("availableCard", "SummaryCardDetail"), nullptr) << "no savings rate without income";
+    EXPECT_EQ(text_of(find_in("dueCard", "SummaryCardDetail")), QStringLiteral("0 betalingen"));
 }
 
 // A month of hundreds of due payments: the due card grows by 60 per payment, but only the payments inside the
@@ -425,7 +430,6 @@ TEST_F(DashboardSections, ALongMonthGivesItemsOnlyToThePaymentsInView)
     main_window.dashboard()->set_due_payments(due);
     main_window.dashboard()->set_paid_payments(due.mid(0, 50));
     ASSERT_TRUE(show(1228, 760));
-    QTest::qWait(50);
 
     const QQuickItem* section = find("due");
     EXPECT_EQ(section->height(), 8 + 36 + 400 * 60 + 8);

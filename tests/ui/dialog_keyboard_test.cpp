@@ -68,13 +68,24 @@ protected:
     {
         QTest::mouseClick(window, Qt::LeftButton, {},
                           it->mapToScene({it->width() / 2, it->height() / 2}).toPoint());
-        QTest::qWait(20);
+        settle();
     }
     void type(const QString& text)
     {
         for (const QChar ch : text)
             QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-        QTest::qWait(20);
+        settle();
+    }
+    void settle() { EXPECT_TRUE(tellura::ui::test::wait_for_frame(window)) << "no frame was drawn"; }
+    // Whether the hover handler of `it` sees the pointer: what its hover look follows (and fades towards).
+    static bool handler_hovered(const QQuickItem* it)
+    {
+        for (const QObject* child : it->children()) {
+            if (child->inherits("QQuickHoverHandler"))
+                return child->property("hovered").toBool();
+        }
+        ADD_FAILURE() << "no hover handler";
+        return false;
     }
 
     QQuickWindow* window = nullptr;
@@ -100,9 +111,9 @@ TEST_F(DialogKeyboard, TheOpenDialogOwnsKeysAndHoverAndThePageGetsItsFocusBack)
         c.set_open(main_window, true);
         QQuickItem* dialog = slot_item(c.slot);
         ASSERT_NE(dialog, nullptr);
-        QTest::qWait(20);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return inside(window->activeFocusItem(), dialog); }))
+            << "the dialog takes the keyboard";
         EXPECT_FALSE(search->hasActiveFocus()) << "the page gives up the keyboard";
-        EXPECT_TRUE(inside(window->activeFocusItem(), dialog));
         EXPECT_FALSE(find("input", find(c.first_field, dialog))->hasActiveFocus()) << "no field is focused";
 
         type(QStringLiteral("xyz"));
@@ -120,13 +131,14 @@ TEST_F(DialogKeyboard, TheOpenDialogOwnsKeysAndHoverAndThePageGetsItsFocusBack)
 
         // The row and its button under the dimmed area show no hover.
         QTest::mouseMove(window, pay->mapToScene({pay->width() / 2, pay->height() / 2}).toPoint());
-        QTest::qWait(150);
+        settle();
         EXPECT_FALSE(pay->property("hovered").toBool());
+        EXPECT_FALSE(handler_hovered(find("rowBackground", row)));
         EXPECT_EQ(find("rowBackground", row)->property("color").value<QColor>().alpha(), 0);
 
         c.set_open(main_window, false);
-        QTest::qWait(20);
-        EXPECT_TRUE(search->hasActiveFocus()) << "the page has the keyboard back";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return search->hasActiveFocus(); }))
+            << "the page has the keyboard back";
         QTest::mouseMove(window, QPoint(5, 5));
     }
     type(QStringLiteral("s"));

@@ -5,7 +5,6 @@
 #include "ui/quick_scene.hpp"
 #include "window_fixture.hpp"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTest>
@@ -79,7 +78,7 @@ protected:
     {
         const QPointF centre = it->mapToScene(QPointF(it->width() / 2, it->height() / 2));
         QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
-        QTest::qWait(20);
+        EXPECT_TRUE(tellura::ui::test::wait_for_frame(window)) << "no frame was drawn";
     }
 
     // The text of the tool tip that shows in the window, or an empty text.
@@ -96,11 +95,7 @@ protected:
 
     void save_picture(QQuickWindow* window, const QString& name)
     {
-        const QString dir = qEnvironmentVariable("TELLURA_SNAPSHOT_DIR");
-        if (dir.isEmpty())
-            return;
-        QDir().mkpath(dir);
-        EXPECT_TRUE(window->grabWindow().save(QDir(dir).filePath(name + QStringLiteral(".png"))));
+        EXPECT_FALSE(tellura::ui::test::snapshot(window, name).isNull()) << "no frame was drawn";
     }
 };
 
@@ -128,7 +123,7 @@ TEST_F(DialogLongTexts, TheCardKeepsItsSizeAndBothButtonsStayWholeAndClickable)
             ASSERT_NE(dialog, nullptr);
             if (c.fixed_heading)
                 dialog->setProperty("heading_text", heading);
-            QTest::qWait(50);
+            ASSERT_TRUE(tellura::ui::test::wait_for_frame(window)) << "no frame was drawn";
 
             QQuickItem* card = find(dialog, "card");
             ASSERT_NE(card, nullptr);

@@ -29,7 +29,8 @@ TEST_F(HealthBarVisit, TheBarStartsAtItsWidthOnEveryVisit)
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE(visit);
         main_window.session()->set_page(QStringLiteral("inzicht"));
-        // Every width the bar shows while the page comes up, frame by frame.
+        // Every width the bar shows while the page comes up, for longer than its easing (240 ms) would take:
+        // the time watched is the subject here.
         QList<double> shares;
         QElapsedTimer clock;
         clock.start();
@@ -45,7 +46,7 @@ TEST_F(HealthBarVisit, TheBarStartsAtItsWidthOnEveryVisit)
         for (const double share : shares)
             EXPECT_NEAR(share, 0.72, 0.001);
         main_window.session()->set_page(QStringLiteral("dashboard"));
-        QTest::qWait(50);
+        ASSERT_TRUE(tellura::ui::test::wait_for_frame(window)) << "no frame was drawn";
     }
 }
 

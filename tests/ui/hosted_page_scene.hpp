@@ -2,19 +2,16 @@
 
 // One page of the shell, created by its component name in a window of its own, with a MainWindow that the
 // test fills from C++ as the core would. The page stands at (24, 24) with the width a host would give it;
-// set TELLURA_SNAPSHOT_DIR to keep the pictures that snapshot() takes.
+// set TELLURA_SNAPSHOT_DIR to keep the pictures that snapshot() takes (scripts/snapshots.sh).
 
 #include "app/i18n/language_switch.hpp"
 #include "app/window/main_window.hpp"
 #include "ui/quick_scene.hpp"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -23,13 +20,6 @@
 class HostedPageScene : public testing::Test {
 protected:
     HostedPageScene() { main_window.expose_to(engine); }
-
-    void SetUp() override
-    {
-        const QString wanted = qEnvironmentVariable("TELLURA_SNAPSHOT_DIR");
-        snapshot_dir_ = wanted.isEmpty() ? temp_.path() : wanted;
-        ASSERT_TRUE(QDir().mkpath(snapshot_dir_));
-    }
 
     // Creates `type` (a component of the Tellura module) `width` wide in a shown window.
     QQuickItem* show_page(const QString& type, qreal width, int window_height = 900)
@@ -57,13 +47,9 @@ protected:
         return page;
     }
 
-    // Lets bindings, layouts (which place their children when the window polishes) and repeaters catch up.
-    void settle()
-    {
-        QCoreApplication::processEvents();
-        if (window)
-            QTest::qWait(40);
-    }
+    // Waits until bindings, layouts (which place their children when the window polishes) and repeaters have
+    // caught up.
+    void settle() { EXPECT_TRUE(tellura::ui::test::wait_for_frame(window.get())) << "no frame was drawn"; }
 
     void select_language(int index)
     {
@@ -124,13 +110,12 @@ protected:
         return dialog;
     }
 
-    // The whole window after animations have ended, kept under `name` when snapshots are wanted.
+    // The whole window as it is shown now, kept under `name` when snapshots are wanted. The test asserts what
+    // the picture must show; the picture itself is for a developer to look at.
     QImage snapshot(const QString& name)
     {
-        QTest::qWait(250);
-        QImage image = window->grabWindow().convertToFormat(QImage::Format_ARGB32);
-        image.setDevicePixelRatio(window->effectiveDevicePixelRatio());
-        EXPECT_TRUE(image.save(QDir(snapshot_dir_).filePath(name + QStringLiteral(".png"))));
+        QImage image = tellura::ui::test::snapshot(window.get(), name);
+        EXPECT_FALSE(image.isNull()) << "no frame was drawn";
         return image;
     }
 
@@ -142,6 +127,4 @@ protected:
 
 private:
     std::unique_ptr<tellura::app::LanguageSwitch> language_;
-    QTemporaryDir temp_;
-    QString snapshot_dir_;
 };

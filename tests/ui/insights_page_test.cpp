@@ -5,8 +5,6 @@
 #include "ui/quick_scene.hpp"
 #include "window_fixture.hpp"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 
@@ -112,13 +110,7 @@ void fill_year(InsightsState& s)
 
 class InsightsPageTest : public WindowFixture {
 protected:
-    void SetUp() override
-    {
-        const QString wanted = qEnvironmentVariable("TELLURA_SNAPSHOT_DIR");
-        snapshot_dir_ = wanted.isEmpty() ? temp_.path() : wanted;
-        ASSERT_TRUE(QDir().mkpath(snapshot_dir_));
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    }
+    void SetUp() override { engine.addImportPath(QStringLiteral("qrc:/qt/qml")); }
 
     ~InsightsPageTest() override
     {
@@ -150,15 +142,7 @@ protected:
     }
 
     // Lets a whole frame pass, polish included, so the column and the rows are placed after a change.
-    void settle()
-    {
-        bool swapped = false;
-        const QMetaObject::Connection connection =
-            QObject::connect(window_.get(), &QQuickWindow::frameSwapped, [&swapped] { swapped = true; });
-        window_->update();
-        EXPECT_TRUE(QTest::qWaitFor([&swapped] { return swapped; }, 5000));
-        QObject::disconnect(connection);
-    }
+    void settle() { EXPECT_TRUE(tellura::ui::test::wait_for_frame(window_.get())) << "no frame was drawn"; }
 
     QQuickItem* item(const char* name) const { return find_item(page_.get(), QString::fromLatin1(name)); }
     QQuickItem* item_in(const char* parent, const char* name) const
@@ -174,19 +158,26 @@ protected:
     qreal page_y(const QQuickItem* it) const { return it->mapToItem(page_.get(), QPointF(0, 0)).y(); }
     qreal page_x(const QQuickItem* it) const { return it->mapToItem(page_.get(), QPointF(0, 0)).x(); }
 
+    // The whole page, the window grown to its height once it is laid out; kept when snapshots are wanted.
     QImage frame(const QString& name)
     {
-        QTest::qWait(300);
+        settle();
         window_->resize(window_->width(), int(page_->height()) + 56);
-        QTest::qWait(50);
-        QImage image = window_->grabWindow().convertToFormat(QImage::Format_ARGB32);
-        EXPECT_FALSE(image.isNull());
-        image.save(QDir(snapshot_dir_).filePath(name + QStringLiteral(".png")));
+        QImage image = tellura::ui::test::snapshot(window_.get(), name);
+        EXPECT_FALSE(image.isNull()) << "no frame was drawn";
         return image;
     }
 
-    QTemporaryDir temp_;
-    QString snapshot_dir_;
+    // Waits until the health bar has eased to its share of the track.
+    bool health_fill_settled()
+    {
+        const QQuickItem* fill = item_in("FinancialHealthSection", "fill");
+        const QQuickItem* track = item_in("FinancialHealthSection", "track");
+        const double share = state().health_score_fraction();
+        return fill && track &&
+               QTest::qWaitFor([&] { return std::abs(fill->width() - track->width() * share) < 0.01; });
+    }
+
     std::unique_ptr<QQuickWindow> window_;
     std::unique_ptr<QQuickItem> page_;
 };
@@ -277,6 +268,8 @@ TEST_F(InsightsPageTest, HeaderPlacesTheArrowsAndEachArrowRaisesItsCallback)
 
     // Hovering one arrow tints it and its glyph; the other stays as it was.
     QTest::mouseMove(window_.get(), back_centre);
+    EXPECT_TRUE(tellura::ui::test::wait_for_colour(back, "color", QColor(0x00, 0xb2, 0xb8, 26)))
+        << "the arrow fades to the accent tint";
     const QImage image = frame(QStringLiteral("insights_header_hover"));
     const QColor tint = unpremultiplied(image, back_centre.x() - 18, back_centre.y() - 18);
     EXPECT_NEAR(tint.red(), 0xe5, 3);
@@ -331,7 +324,10 @@ TEST_F(InsightsPageTest, TotalsCardsComposeTheirLines)
 
     // Hovering one card lifts only that card's shadow.
     QTest::mouseMove(window_.get(), item("incomeCard")->mapToScene(QPointF(60, 60)).toPoint());
-    QTest::qWait(300);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return item_in("incomeCard", "shadow")->property("offsetY").toReal() == 4 &&
+               item_in("incomeCard", "shadow")->property("blur").toReal() == 12;
+    })) << "the hovered card's shadow rises";
     EXPECT_EQ(item_in("incomeCard", "shadow")->property("offsetY").toReal(), 4);
     EXPECT_EQ(item_in("incomeCard", "shadow")->property("blur").toReal(), 12);
     EXPECT_EQ(item_in("expensesCard", "shadow")->property("offsetY").toReal(), 1);
@@ -535,7 +531,12 @@ TEST_F(InsightsPageTest, Snapshots)
     state().set_insights_year_text(QStringLiteral("2026"));
     ASSERT_TRUE(show_page());
     frame(QStringLiteral("insights_page_defaults"));
+    EXPECT_EQ(text(item_in("incomeCard", "value")), QStringLiteral("—"));
+    EXPECT_EQ(text(item_in("netCard", "value")), QStringLiteral("—"));
+    EXPECT_EQ(item_in("FinancialHealthSection", "fill")->width(), 0) << "no score, no fill";
+
     fill_year(state());
+    ASSERT_TRUE(health_fill_settled());
     const QImage full = frame(QStringLiteral("insights_page"));
 
     // The worst tile's accent strip is red, the best tile's green, both inside the card's border.
@@ -546,9 +547,17 @@ TEST_F(InsightsPageTest, Snapshots)
     EXPECT_EQ(unpremultiplied(full, best_strip.x(), best_strip.y()), QColor(0x10, 0xb9, 0x81));
     EXPECT_EQ(unpremultiplied(full, worst_strip.x(), worst_strip.y()), QColor(0xff, 0x57, 0x57));
 
+    // Narrow, every section takes the page's width and the bar keeps its share of the narrower track.
     page_->setWidth(760);
     window_->resize(760 + 48, window_->height());
+    settle();
+    EXPECT_TRUE(health_fill_settled());
     frame(QStringLiteral("insights_page_narrow"));
+    for (const char* section :
+         {"insightsHeader", "InsightsTotalsSection", "BestWorstMonthSection", "MonthlyOverviewSection",
+          "FinancialHealthSection", "CategoryBreakdownSection", "SmartInsightsSection"})
+        EXPECT_EQ(item(section)->width(), 760) << section;
+    EXPECT_NEAR(item("worstTile")->x(), item("bestTile")->width() + 16, 0.01) << "the tiles share one row";
 }
 
 } // namespace

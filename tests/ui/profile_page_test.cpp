@@ -342,6 +342,22 @@ TEST_F(ProfilePageTest, SnapshotOfAFullPage)
     main_window.account()->set_profile_message(QStringLiteral("Opgeslagen."));
     ASSERT_TRUE(show_page(QStringLiteral("ProfilePage"), 1180, 1000));
     snapshot(QStringLiteral("profile_page"));
+
+    // What the core wrote shows in one column of cards 16 apart, each as wide as the page.
+    qreal y = 0;
+    for (const char* name : {"ProfileMessageBanner", "ProfileSummaryCard", "PeriodStartDayForm",
+                             "ChangeEmailForm", "ChangePasswordForm"}) {
+        const QQuickItem* card = item(name);
+        ASSERT_NE(card, nullptr) << name;
+        EXPECT_EQ(in_page(card).y(), y) << name;
+        EXPECT_EQ(card->width(), 1180) << name;
+        y += card->height() + 16;
+    }
+    EXPECT_EQ(item("ProfileMessageBanner")->property("color").value<QColor>(), QColor::fromRgba(0x1c10b981));
+    EXPECT_EQ(item("name", item("ProfileSummaryCard"))->property("text").toString(),
+              QStringLiteral("Sanne de Vries"));
+    EXPECT_EQ(text_input("PeriodStartDayForm", "dayInput")->property("text").toString(),
+              QStringLiteral("25"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "app/startup/application.hpp"
 #include "app/startup/command_line.hpp"
+#include "app/support/wait_until_quiet.hpp"
 #include "app/tasks/task_runner.hpp"
 #include "core/net/abort.hpp"
 #include "fake_service/fake_service.hpp"
@@ -135,8 +136,16 @@ protected:
         return QTest::qWaitFor(condition, timeout_ms);
     }
 
-    // Lets queued work and short requests settle, for tests that check that nothing happens.
-    void settle() { QTest::qWait(300); }
+    // Waits until every request under way (but those held at the fake) has been answered, its result handled
+    // and shown, for tests that check that nothing (more) happens.
+    void settle()
+    {
+        ASSERT_TRUE(runner_);
+        EXPECT_TRUE(tellura::test::wait_until_quiet(*runner_, [this] { return service_->held_count(); }))
+            << "the pool never came to rest";
+        EXPECT_TRUE(tellura::ui::test::wait_for_frame(app_ ? quick_window() : nullptr))
+            << "no frame was drawn";
+    }
 
     std::filesystem::path session_file() const
     {

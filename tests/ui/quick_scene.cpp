@@ -1,10 +1,13 @@
 #include "ui/quick_scene.hpp"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QGuiApplication>
 #include <QQuickItemGrabResult>
 #include <QStyleHints>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 #include <algorithm>
 #include <cstdlib>
 
@@ -50,8 +53,8 @@ QImage QuickScene::render()
     if (window_ == nullptr) {
         return {};
     }
-    // Behaviours of the items (the glow eases over 140 ms) finish well within this.
-    QTest::qWait(250);
+    if (!wait_for_frame(window_.get()))
+        return {};
     if (background_.alpha() == 255) {
         QImage image = window_->grabWindow().convertToFormat(QImage::Format_ARGB32);
         image.setDevicePixelRatio(window_->effectiveDevicePixelRatio());
@@ -112,6 +115,50 @@ bool channels_near(const QColor& actual, const QColor& expected, int tolerance)
 void wait_past_double_click()
 {
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
+}
+
+bool wait_for_frame(QQuickWindow* window, int timeout_ms)
+{
+    const QDeadlineTimer deadline(timeout_ms);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (window == nullptr || !window->isExposed())
+        return true;
+    bool drawn = false;
+    const QMetaObject::Connection connection =
+        QObject::connect(window, &QQuickWindow::frameSwapped, [&drawn] { drawn = true; });
+    window->update();
+    const bool swapped = QTest::qWaitFor([&drawn] { return drawn; }, int(deadline.remainingTime()));
+    QObject::disconnect(connection);
+    // A layout placed in that frame may have asked for another polish.
+    return swapped && QQuickTest::qWaitForPolish(window, int(deadline.remainingTime()));
+}
+
+bool wait_for_colour(const QObject* object, const char* property, const QColor& expected, int tolerance,
+                     int timeout_ms)
+{
+    return object != nullptr && QTest::qWaitFor(
+                                    [&] {
+                                        const QColor now = object->property(property).value<QColor>();
+                                        return channels_near(now, expected, tolerance) &&
+                                               std::abs(now.alpha() - expected.alpha()) <= tolerance;
+                                    },
+                                    timeout_ms);
+}
+
+QImage snapshot(QQuickWindow* window, const QString& name)
+{
+    if (!wait_for_frame(window))
+        return {};
+    QImage image = window->grabWindow().convertToFormat(QImage::Format_ARGB32);
+    image.setDevicePixelRatio(window->effectiveDevicePixelRatio());
+    const QString folder = qEnvironmentVariable("TELLURA_SNAPSHOT_DIR");
+    if (!folder.isEmpty() && !name.isEmpty() && !image.isNull()) {
+        const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
+        if (!QDir().mkpath(folder) || !image.save(path))
+            qWarning("cannot keep the snapshot %s", qPrintable(path));
+    }
+    return image;
 }
 
 } // namespace tellura::ui::test

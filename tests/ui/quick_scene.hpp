@@ -29,7 +29,7 @@ public:
     {
         return qobject_cast<T*>(find_item(root_, object_name));
     }
-    // Lets bindings, polish and pending animations settle, then renders the window; with a transparent
+    // Lets bindings and polish catch up (see wait_for_frame), then renders the window; with a transparent
     // background only the root item is rendered, into an image that keeps the alpha channel.
     QImage render();
 
@@ -53,7 +53,25 @@ QColor unpremultiplied(const QImage& image, qreal x, qreal y);
 bool channels_near(const QColor& actual, const QColor& expected, int tolerance);
 
 // Waits out the platform's double-click interval, so that the next click on a row action is a new one and
-// not the second half of a double click.
+// not the second half of a double click. (The interval itself is what is waited for here.)
 void wait_past_double_click();
+
+// The time-out of the waits below: generous, since it only bounds a failure.
+inline constexpr int kSceneTimeoutMs = 10000;
+
+// Waits until `window` has caught up with every change made so far: posted events and deferred deletions are
+// handled, a frame has been drawn since (bindings, the layouts' polish, repeaters) and no polish is left.
+// A window that is not shown only handles the events. False on time-out.
+bool wait_for_frame(QQuickWindow* window, int timeout_ms = kSceneTimeoutMs);
+
+// Waits until the colour `property` of `object` (fading there, perhaps) is within `tolerance` of `expected`
+// in every channel, alpha included. False on time-out.
+bool wait_for_colour(const QObject* object, const char* property, const QColor& expected, int tolerance = 1,
+                     int timeout_ms = kSceneTimeoutMs);
+
+// The whole window once it has caught up with every change (see wait_for_frame), as shown; when the
+// environment names a folder in TELLURA_SNAPSHOT_DIR, the picture is also kept there as `name`.png, for a
+// developer to look at (scripts/snapshots.sh). A null image on time-out.
+QImage snapshot(QQuickWindow* window, const QString& name);
 
 } // namespace tellura::ui::test

@@ -242,17 +242,7 @@ protected:
     }
 
     // Waits until the requests that the last step started have been answered and shown.
-    void settle_requests()
-    {
-        std::size_t seen = service_->requests().size();
-        for (int quiet = 0; quiet < 3;) {
-            QTest::qWait(60);
-            const std::size_t now = service_->requests().size();
-            quiet = now == seen ? quiet + 1 : 0;
-            seen = now;
-        }
-        QTest::qWait(150);
-    }
+    void settle_requests() { settle(); }
 
     // Everything wrong with the window as it is now, one line per fault.
     QStringList faults() const

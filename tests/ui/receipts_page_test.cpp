@@ -5,6 +5,7 @@
 #include "hosted_page_scene.hpp"
 
 #include <QPainter>
+#include <tuple>
 
 using tellura::app::ReceiptCardData;
 using tellura::app::ReceiptGroupData;
@@ -330,10 +331,14 @@ TEST_F(ReceiptsPageTest, RemoveSendsTheFull64BitIdEachClickAndHoverTurnsItRed)
 
     // On the card, the shadow rises; on the button, the card stays raised and the button turns red.
     QTest::mouseMove(window.get(), scene_point(card, 100, 200));
-    settle();
-    EXPECT_EQ(item("hoverShadow", card)->property("offsetY").toReal() > 0, true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return item("hoverShadow", card)->property("offsetY").toReal() > 0; }))
+        << "the shadow rises";
     QTest::mouseMove(window.get(), scene_point(remove, 14, 14));
-    QTest::qWait(250);
+    EXPECT_TRUE(tellura::ui::test::wait_for_colour(remove, "color", QColor(0xff, 0x57, 0x57), 0));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return item("hoverShadow", card)->property("offsetY").toReal() == 4 &&
+               item("hoverShadow", card)->property("blur").toReal() == 12;
+    })) << "the card stays raised";
     EXPECT_EQ(remove->property("color").value<QColor>(), QColor(0xff, 0x57, 0x57));
     EXPECT_EQ(item("hoverShadow", card)->property("offsetY").toReal(), 4);
     EXPECT_EQ(item("hoverShadow", card)->property("blur").toReal(), 12);
@@ -346,8 +351,8 @@ TEST_F(ReceiptsPageTest, RemoveSendsTheFull64BitIdEachClickAndHoverTurnsItRed)
 
     // Leaving the card lets the shadow go.
     QTest::mouseMove(window.get(), QPoint(5, 5));
-    QTest::qWait(250);
-    EXPECT_EQ(item("hoverShadow", card)->property("blur").toReal(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return item("hoverShadow", card)->property("blur").toReal() == 0; }))
+        << "the shadow goes";
 }
 
 TEST_F(ReceiptsPageTest, TextsFollowTheLanguage)
@@ -388,6 +393,27 @@ TEST_F(ReceiptsPageTest, SnapshotOfAFullPage)
                      "2025-02-27", "\u05E9\u05E8\u05D4 \u05DB\u05D4\u05DF")))});
     ASSERT_TRUE(show_page(QStringLiteral("ReceiptsPage"), 1180, 820));
     snapshot(QStringLiteral("receipts_page"));
+
+    // The banner above two rows: three cards, then two and one empty slot; each card shows its receipt with
+    // the preview its kind asks for.
+    ASSERT_NE(item("ReceiptsMessageBanner"), nullptr);
+    const QList<QQuickItem*> rows = groups();
+    ASSERT_EQ(rows.size(), 2);
+    QList<QQuickItem*> cards = cards_of(rows[0]) + cards_of(rows[1]);
+    ASSERT_EQ(cards.size(), 6);
+    const std::tuple<const char*, const char*> shown[] = {
+        {"Albert Heijn", "ReceiptCardPreviewB"},
+        {"Factuur garage", "ReceiptCardPreviewA"},
+        {"Bonnetje", "ReceiptCardPreviewC"},
+        {"Bouwmaterialen voor de verbouwing van de keuken", "ReceiptCardPreviewB"},
+        {"Bouwmarkt", "ReceiptCardPreviewC"}};
+    for (int i = 0; i < 5; ++i) {
+        const auto& [title, preview] = shown[i];
+        EXPECT_TRUE(cards[i]->isVisible()) << title;
+        EXPECT_EQ(item("title", cards[i])->property("text").toString(), QString::fromUtf8(title));
+        EXPECT_EQ(previews_of(cards[i]), QStringList{QString::fromLatin1(preview)}) << title;
+    }
+    EXPECT_FALSE(cards[5]->isVisible());
 }
 
 } // namespace

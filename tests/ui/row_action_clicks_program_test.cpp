@@ -105,7 +105,7 @@ TEST_F(RowActionClicks, ADoubleClickArchivesTheRowAimedAtOnlyAndALaterClickActsA
     // A click after the interval is a new, deliberate one.
     const int short_interval = 200;
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(short_interval);
-    QTest::qWait(short_interval + 50);
+    tellura::ui::test::wait_past_double_click();
     click_at(archive);
     ASSERT_TRUE(wait_for([&] { return archived_paths().size() == 2; }));
     EXPECT_EQ(archived_paths().back(), archive_path(next));
@@ -121,7 +121,7 @@ TEST_F(RowActionClicks, WhileAPaymentIsBeingMarkedTheDashboardRowsTakeNoActionCl
     service_->hold_requests("/api/transactions/*");
     click_at(first_row_button("PayRestoreButton"));
     ASSERT_TRUE(service_->wait_for_held(1));
-    QTest::qWait(interval + 100);
+    tellura::ui::test::wait_past_double_click(); // so that only the running request can refuse the click
     click_at(first_row_button("PayRestoreButton"));
     settle();
     EXPECT_EQ(marked(), 1u) << "a click while the request runs does nothing";
@@ -129,7 +129,7 @@ TEST_F(RowActionClicks, WhileAPaymentIsBeingMarkedTheDashboardRowsTakeNoActionCl
     const std::size_t loads = list_loads();
     service_->release_held();
     ASSERT_TRUE(wait_for([&] { return list_loads() > loads && !dashboard.dashboard_loading(); }));
-    QTest::qWait(interval + 50);
+    tellura::ui::test::wait_past_double_click();
     click_at(first_row_button("PayRestoreButton"));
     EXPECT_TRUE(wait_for([&] { return marked() == 2u; })) << "once the answer is in, rows act again";
 }

@@ -147,7 +147,10 @@ TEST_F(SavingsPageTest, OneCardPerGoalInModelOrderWithTheLookOfItsStatus)
         EXPECT_EQ(colour(item("icon", card), "color"), expected[i].badge ? green : teal);
     }
     // The fill is the row's fraction of the 968 wide track, once its animation has run.
-    QTest::qWait(650);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return std::abs(item("progressFill", list[0])->width() - 0.625 * 968) < 0.01 &&
+               std::abs(item("progressFill", list[1])->width() - 968) < 0.01;
+    })) << "the fills ease to their fractions";
     EXPECT_NEAR(item("progressFill", list[0])->width(), 0.625 * 968, 0.01);
     EXPECT_NEAR(item("progressFill", list[1])->width(), 968, 0.01);
     EXPECT_DOUBLE_EQ(item("withdrawButton", list[0])->width(), 120.0);
@@ -313,12 +316,13 @@ TEST_F(SavingsPageTest, CardButtonsShowHoverAndALongNameNeverPushesTheHeaderOut)
     EXPECT_EQ(colour(item("label", remove), "color"), QColor(0xff, 0x57, 0x57));
     QQuickItem* withdraw = item("withdrawButton", card);
     QTest::mouseMove(window.get(), scene_point(withdraw, 60, 20));
-    QTest::qWait(200);
+    EXPECT_TRUE(tellura::ui::test::wait_for_colour(withdraw, "color", QColor(0x6f, 0x76, 0x7e, 25), 0));
     EXPECT_EQ(colour(withdraw, "color").rgba(), qRgba(0x6f, 0x76, 0x7e, 25));
     EXPECT_EQ(colour(item("label", remove), "color"), QColor(0x6f, 0x76, 0x7e));
     QQuickItem* deposit = item("depositButton", card);
     QTest::mouseMove(window.get(), scene_point(deposit, 60, 20));
-    QTest::qWait(200);
+    EXPECT_TRUE(tellura::ui::test::wait_for_colour(deposit, "color", QColor(0x00, 0xb2, 0xb8, 51), 0));
+    EXPECT_TRUE(tellura::ui::test::wait_for_colour(withdraw, "color", QColor(0xf8, 0xfa, 0xfc), 0));
     EXPECT_EQ(colour(deposit, "color").rgba(), qRgba(0x00, 0xb2, 0xb8, 51));
     EXPECT_EQ(colour(withdraw, "color"), QColor(0xf8, 0xfa, 0xfc));
 }

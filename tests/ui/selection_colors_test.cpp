@@ -3,7 +3,6 @@
 #include "ui/quick_scene.hpp"
 #include "window_fixture.hpp"
 
-#include <QDir>
 #include <QTest>
 #include <functional>
 
@@ -27,11 +26,8 @@ protected:
     {
         input->setProperty("text", QStringLiteral("demo@tellura.test"));
         QMetaObject::invokeMethod(input, "selectAll");
-        QTest::qWait(250);
-        const QImage frame = window->grabWindow();
-        const QString keep = qEnvironmentVariable("TELLURA_SNAPSHOT_DIR");
-        if (!keep.isEmpty())
-            frame.save(QDir(keep).filePath(QStringLiteral("sign_in_selected_text.png")));
+        const QImage frame = tellura::ui::test::snapshot(window, QStringLiteral("sign_in_selected_text"));
+        ASSERT_FALSE(frame.isNull()) << "no frame was drawn";
         // Just left of the text's start, inside the selection's fill.
         const QRectF start = input->property("cursorRectangle").toRectF();
         const QPointF probe = input->mapToScene(QPointF(1, start.top() + 2));
@@ -94,7 +90,7 @@ TEST_F(SelectionColors, EveryTextInputSelectsInThePalettesColours)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.show();
-        QTest::qWait(50);
+        ASSERT_TRUE(tellura::ui::test::wait_for_frame(window)) << "no frame was drawn";
         QList<QQuickItem*> inputs;
         collect_text_inputs(window->contentItem(), inputs);
         EXPECT_EQ(inputs.size(), c.inputs);

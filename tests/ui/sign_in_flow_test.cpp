@@ -10,7 +10,6 @@
 #include <atomic>
 #include <fstream>
 #include <iterator>
-#include <thread>
 
 using tellura::auth::TokenStore;
 using tellura::testing::DemoData;
@@ -362,25 +361,25 @@ TEST_F(SignInFlow, ResultsOfRequestsStartedBeforeSignOutAreDropped)
     // The dashboard's request for the user's details (the second one after a sign-in) is answered only after
     // the user has signed out, and then successfully, as an answer already on its way would be.
     std::atomic<int> calls{0};
-    std::atomic<bool> answer{false};
     service_->on_call(
         "GET", "/api/userDetails",
         [&](const tellura::testing::LoggedRequest&) -> std::optional<tellura::testing::ScriptedResponse> {
             if (++calls != 2)
                 return std::nullopt;
-            while (!answer)
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
             return tellura::testing::ScriptedResponse::json(
-                200, {{"id", 1}, {"username", "previous-user"}, {"email", "previous@tellura.test"}});
+                       200, {{"id", 1}, {"username", "previous-user"}, {"email", "previous@tellura.test"}})
+                .held_back();
         });
     start();
     sign_in(DemoData::username, DemoData::password);
-    ASSERT_TRUE(wait_for([&] { return calls == 2; }));
+    // The sign-in's result reaches the window through the event loop, which a wait here must keep running.
+    ASSERT_TRUE(wait_for([&] { return service_->held_count() == 1; }));
+    EXPECT_EQ(calls, 2);
     EXPECT_TRUE(window().dashboard()->dashboard_loading());
 
     window().request_logout();
     ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("login"); }));
-    answer = true;
+    service_->release_held();
     settle();
     EXPECT_EQ(session().user_name(), QString());
     EXPECT_EQ(window().account()->user_email(), QStringLiteral("—"));

@@ -4,8 +4,6 @@
 #include "ui/quick_scene.hpp"
 #include "window_fixture.hpp"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 
@@ -35,13 +33,6 @@ bool item_shows(const QImage& frame, const QQuickItem* item, const QColor& colou
 
 class SignInScreens : public WindowFixture {
 protected:
-    void SetUp() override
-    {
-        const QString wanted = qEnvironmentVariable("TELLURA_SNAPSHOT_DIR");
-        snapshot_dir_ = wanted.isEmpty() ? temp_.path() : wanted;
-        ASSERT_TRUE(QDir().mkpath(snapshot_dir_));
-    }
-
     // The window on `screen`, shown, in the language of `index`.
     QQuickWindow* show_screen(const char* screen, int language_index)
     {
@@ -70,15 +61,18 @@ protected:
     }
     QString text_of(const char* name) const { return item(name)->property("text").toString(); }
 
+    // The window once it has caught up with the changes (kept under `name` when snapshots are wanted).
     QImage frame(QQuickWindow* window, const QString& name)
     {
-        // Lets the glow's and the border's animations finish.
-        QTest::qWait(250);
-        QImage image = window->grabWindow().convertToFormat(QImage::Format_ARGB32);
-        if (!name.isEmpty()) {
-            EXPECT_TRUE(image.save(QDir(snapshot_dir_).filePath(name + QStringLiteral(".png"))));
-        }
+        QImage image = tellura::ui::test::snapshot(window, name);
+        EXPECT_FALSE(image.isNull()) << "no frame was drawn";
         return image;
+    }
+
+    void settle()
+    {
+        EXPECT_TRUE(tellura::ui::test::wait_for_frame(qobject_cast<QQuickWindow*>(root.get())))
+            << "no frame was drawn";
     }
 
     void TearDown() override
@@ -88,8 +82,6 @@ protected:
         language_.reset();
     }
 
-    QTemporaryDir temp_;
-    QString snapshot_dir_;
     std::unique_ptr<LanguageSwitch> language_;
 };
 
@@ -203,9 +195,8 @@ TEST_F(SignInScreens, TheInputBoxesShowHintsMaskThePasswordAndFollowFocusAndBusy
     EXPECT_FALSE(input_of("user_box")->hasActiveFocus());
     EXPECT_FALSE(password->hasActiveFocus());
     password->forceActiveFocus();
-    QTest::qWait(200);
-    EXPECT_EQ(password_box->property("border").value<QObject*>()->property("color").value<QColor>(),
-              QColor(0x00, 0xb2, 0xb8));
+    EXPECT_TRUE(tellura::ui::test::wait_for_colour(password_box->property("border").value<QObject*>(),
+                                                   "color", QColor(0x00, 0xb2, 0xb8), 0));
     // Enter in the user name goes on to the password.
     input_of("user_box")->forceActiveFocus();
     QTest::keyClick(window, Qt::Key_Return);
@@ -215,12 +206,11 @@ TEST_F(SignInScreens, TheInputBoxesShowHintsMaskThePasswordAndFollowFocusAndBusy
     QQuickItem* glow = find_item(item("submit"), QStringLiteral("glow"));
     ASSERT_TRUE(glow);
     QTest::mouseMove(window, item("submit")->mapToScene(QPointF(100, 23)).toPoint());
-    QTest::qWait(250);
-    EXPECT_DOUBLE_EQ(glow->property("blur").toDouble(), 22);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return glow->property("blur").toDouble() == 22; }));
     main_window.session()->set_auth_busy(true);
     QTest::mouseMove(window, item("submit")->mapToScene(QPointF(110, 23)).toPoint());
-    QTest::qWait(250);
-    EXPECT_DOUBLE_EQ(glow->property("blur").toDouble(), 12);
+    EXPECT_FALSE(item("submit")->property("hovered").toBool()) << "a busy button takes no hover";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return glow->property("blur").toDouble() == 12; }));
     EXPECT_DOUBLE_EQ(item("submit")->opacity(), 0.55);
     EXPECT_EQ(item("label")->property("text").toString(), QStringLiteral("Inloggen..."));
     EXPECT_EQ(password_box->property("color").value<QColor>(), QColor(0xf1, 0xf5, 0xf9));
@@ -240,7 +230,7 @@ TEST_F(SignInScreens, AMessageWrapsAndPushesTheButtonDownByItsHeight)
     main_window.session()->set_auth_message(
         QStringLiteral("Geen verbinding — controleer je internet en probeer "
                        "opnieuw. Geen verbinding — controleer je internet."));
-    QTest::qWait(50);
+    settle();
     QQuickItem* message = item("message_slot");
     ASSERT_TRUE(message->isVisible());
     EXPECT_DOUBLE_EQ(message->width(), 352);
@@ -249,7 +239,7 @@ TEST_F(SignInScreens, AMessageWrapsAndPushesTheButtonDownByItsHeight)
     frame(window, QStringLiteral("twofactor_message_nl"));
 
     main_window.session()->set_auth_message(QString());
-    QTest::qWait(50);
+    settle();
     EXPECT_FALSE(item("message_slot")->isVisible());
     EXPECT_DOUBLE_EQ(item("submit")->y(), button_y);
 }

@@ -355,12 +355,23 @@ TEST_F(TransactionListPagesTest, OnlyTheTabOfTheListModeLooksSelected)
                          Case{2, false, false, true}, Case{5, false, false, false}}) {
         lists().set_expense_list_mode(c.mode);
         settle();
-        QTest::qWait(200);
         SCOPED_TRACE(c.mode);
-        for (const auto& [tab, selected, selected_badge, selected_glow] :
-             {std::tuple{"recurringTab", c.recurring, white_22, accent_glow},
-              std::tuple{"oneTimeTab", c.one_time, white_22, accent_glow},
-              std::tuple{"archivedTab", c.archived, white_50, archive_glow}}) {
+        const std::tuple<const char*, bool, QColor, QColor> tabs[] = {
+            {"recurringTab", c.recurring, white_22, accent_glow},
+            {"oneTimeTab", c.one_time, white_22, accent_glow},
+            {"archivedTab", c.archived, white_50, archive_glow}};
+        // The tabs fade to their new looks; wait for the fades to end.
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            for (const auto& [tab, selected, selected_badge, selected_glow] : tabs) {
+                if (badge_of(tab)->property("color").value<QColor>() != (selected ? selected_badge : light) ||
+                    item("tabShadow", item(tab))->property("color").value<QColor>() !=
+                        (selected ? selected_glow : QColor(Qt::transparent)))
+                    return false;
+            }
+            return item("selectedGradient", item("recurringTab"))->opacity() == (c.recurring ? 1.0 : 0.0) &&
+                   item("selectedGradient", item("oneTimeTab"))->opacity() == (c.one_time ? 1.0 : 0.0);
+        })) << "the tabs show the mode";
+        for (const auto& [tab, selected, selected_badge, selected_glow] : tabs) {
             const QColor badge = badge_of(tab)->property("color").value<QColor>();
             EXPECT_EQ(badge, selected ? selected_badge : light) << tab;
             const QColor glow = item("tabShadow", item(tab))->property("color").value<QColor>();

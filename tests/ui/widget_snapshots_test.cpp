@@ -1,10 +1,9 @@
 // Renders the shared widgets in their states with the software renderer and checks what the pictures show.
-// Set TELLURA_SNAPSHOT_DIR to keep the PNGs (for looking at them); otherwise they go to a temporary folder.
+// Set TELLURA_SNAPSHOT_DIR to keep the PNGs, for looking at them (scripts/snapshots.sh).
 #include "ui/quick_scene.hpp"
 
 #include <QDir>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -13,21 +12,15 @@ namespace {
 
 class WidgetSnapshots : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        const QString wanted = qEnvironmentVariable("TELLURA_SNAPSHOT_DIR");
-        dir_ = wanted.isEmpty() ? temp_.path() : wanted;
-        ASSERT_TRUE(QDir().mkpath(dir_));
-    }
-
     void save(const QImage& image, const QString& name)
     {
         ASSERT_FALSE(image.isNull()) << name.toStdString();
-        EXPECT_TRUE(image.save(QDir(dir_).filePath(name + QStringLiteral(".png")))) << name.toStdString();
+        const QString folder = qEnvironmentVariable("TELLURA_SNAPSHOT_DIR");
+        if (folder.isEmpty())
+            return;
+        ASSERT_TRUE(QDir().mkpath(folder));
+        EXPECT_TRUE(image.save(QDir(folder).filePath(name + QStringLiteral(".png")))) << name.toStdString();
     }
-
-    QTemporaryDir temp_;
-    QString dir_;
 };
 
 TEST_F(WidgetSnapshots, RowBadges)
@@ -127,6 +120,9 @@ TEST_F(WidgetSnapshots, EmptyStatePanelStates)
     QQuickWindow* window = button->window();
     const QPoint centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
     QTest::mouseMove(window, centre);
+    const QQuickItem* glow = find_item(button, QStringLiteral("glow"));
+    ASSERT_NE(glow, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return glow->property("blur").toReal() == 22; })) << "the glow widens";
     const QImage image = scene.render();
     save(image, QStringLiteral("empty_state_panels"));
 

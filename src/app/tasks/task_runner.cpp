@@ -76,9 +76,20 @@ void TaskRunner::work()
                 return;
             task = std::move(queue_.front());
             queue_.pop_front();
+            ++running_;
         }
         task();
+        // Its captures go before it counts as finished: they may hold what the caller waits to see released.
+        task = nullptr;
+        std::lock_guard lock(mutex_);
+        --running_;
     }
+}
+
+std::size_t TaskRunner::unfinished() const
+{
+    std::lock_guard lock(mutex_);
+    return queue_.size() + running_;
 }
 
 } // namespace tellura::app

@@ -3,6 +3,7 @@
 #include "app/tasks/hand_over.hpp"
 
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -39,6 +40,10 @@ public:
     // Any thread. False (and the task dropped) once shutdown has begun.
     bool run(std::function<void()> task);
 
+    // Any thread: how many tasks are queued or running. Together with a post that comes back, it tells when
+    // every result of the tasks started so far has been handed over.
+    std::size_t unfinished() const;
+
     // UI thread: a handle through which a task posts its result to that window.
     template <typename Window> WeakWindow<Window> weak(Window* window) const
     {
@@ -55,9 +60,10 @@ private:
     void work();
 
     std::shared_ptr<HandOver> hand_over_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> queue_;
+    std::size_t running_ = 0;
     bool accepting_ = true;
     std::function<void()> abort_hook_;
     std::vector<std::thread> workers_;

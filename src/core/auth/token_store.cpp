@@ -6,6 +6,7 @@
 #include "core/platform/data_protection.hpp"
 #include "core/platform/private_files.hpp"
 #include "core/platform/regular_files.hpp"
+#include "core/util/wall_clock.hpp"
 
 #include <chrono>
 #include <spdlog/spdlog.h>
@@ -25,8 +26,8 @@ Failure<SessionStoreError> store_failure(std::string context, std::string cause)
 
 std::int64_t now_ms()
 {
-    const auto since_epoch = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::system_clock::now().time_since_epoch());
+    const auto since_epoch =
+        std::chrono::duration_cast<std::chrono::milliseconds>(wall_clock_now().time_since_epoch());
     return since_epoch.count() > 0 ? static_cast<std::int64_t>(since_epoch.count()) : 0;
 }
 

@@ -24,7 +24,8 @@ struct SessionStoreError {
     std::string describe() const { return cause.empty() ? context : context + ": " + cause; }
 };
 
-// Milliseconds since 1970-01-01 00:00 UTC by the system clock; 0 when the clock is before that moment.
+// Milliseconds since 1970-01-01 00:00 UTC by the wall clock (core/util/wall_clock.hpp); 0 when the clock is
+// before that moment.
 std::int64_t now_ms();
 
 // Which session the store holds. It changes whenever a session begins or ends (a sign-in or two-factor step

@@ -1,6 +1,7 @@
 #include "core/format/dates.hpp"
 
 #include "core/format/decimal.hpp"
+#include "core/util/wall_clock.hpp"
 
 #include <array>
 #include <charconv>
@@ -96,7 +97,7 @@ std::int64_t days_from_unix_seconds(std::int64_t seconds)
 
 std::int64_t today_days()
 {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto now = wall_clock_now().time_since_epoch();
     return days_from_unix_seconds(std::chrono::duration_cast<std::chrono::seconds>(now).count());
 }
 

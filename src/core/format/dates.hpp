@@ -22,7 +22,8 @@ std::string format_short_date(std::string_view date);
 // "07-03-2025" from "2025-03-07": the three parts reversed as they are; anything else unchanged.
 std::string format_dmy_date(std::string_view date);
 
-// Today is a UTC date on purpose: the budget month must not depend on the machine's time zone.
+// Today is a UTC date on purpose: the budget month must not depend on the machine's time zone. It is the day
+// of wall_clock_now() (core/util/wall_clock.hpp).
 std::int64_t today_days();
 // Whole days since 1970-01-01 of a Unix time; times before 1970 give 0.
 std::int64_t days_from_unix_seconds(std::int64_t seconds);

@@ -82,6 +82,7 @@ ComboBox {
 
     Timer {
         id: followNewOptions
+        objectName: "followNewOptions"
         interval: 0
         onTriggered: box.follow_new_options()
     }

@@ -3,6 +3,7 @@
 #include "app/loads/calendar_load.hpp"
 #include "core/format/budget_month.hpp"
 #include "core/format/dates.hpp"
+#include "core/support/fixed_wall_clock.hpp"
 #include "core/text/language.hpp"
 #include "page_loads_fixture.hpp"
 
@@ -120,8 +121,10 @@ TEST_F(CalendarLoad, TheTwoAnswersCountASharedEntryOnceAndEitherFailingEmptiesTh
         EXPECT_EQ(find_day(page, 11)->amount_text, "\u2212€ 4,00");
 
         fake_.on("GET", failing, ScriptedResponse::json(500, {{"error", "kapot"}}));
+        // Counted before the load starts: its request may reach the service before the next line runs.
+        const std::size_t asked = fake_.count("GET", failing);
         start_calendar_load(context_, window_, {2025, 3});
-        settle_after("GET", failing, fake_.count("GET", failing) + 1);
+        settle_after("GET", failing, asked + 1);
         EXPECT_FALSE(day_has_entries(10));
         EXPECT_FALSE(day_has_entries(11));
         EXPECT_NE(find_day(page, 31), nullptr) << "the month is still drawn";
@@ -167,12 +170,12 @@ TEST_F(CalendarLoad, ArrowsStepAcrossTheYearAndThePageReturnsToTodaysMonth)
     EXPECT_EQ(page.calendar_year_text(), "2025");
     settle_after("GET", month_target({2025, 12}));
 
-    const CivilDate today = today_date();
-    const YearMonth current{today.year, today.month};
+    const test::FixedWallClock clock(CivilDate{2025, 9, 14});
+    const YearMonth current{2025, 9};
     show_current_calendar_month(context_, window_, cell);
     EXPECT_EQ(cell->get(), current);
     EXPECT_TRUE(page.calendar_is_current_month());
-    EXPECT_EQ(page.calendar_month_index(), int(today.month) - 1);
+    EXPECT_EQ(page.calendar_month_index(), 8);
     settle_after("GET", month_target(current));
     int marked = 0;
     for (const CalendarWeekData& week : page.calendar_days()->rows()) {

@@ -5,6 +5,7 @@
 
 #include "app/loads/load_context.hpp"
 #include "app/state/user_scope.hpp"
+#include "app/support/wait_until_quiet.hpp"
 #include "app/tasks/task_runner.hpp"
 #include "app/window/main_window.hpp"
 #include "core/support/api_fixture.hpp"
@@ -26,7 +27,7 @@ protected:
     void settle_after(std::string_view method, std::string_view pattern, std::size_t count = 1)
     {
         ASSERT_TRUE(QTest::qWaitFor([&] { return fake_.count(method, pattern) >= count; }, 5000));
-        QTest::qWait(300);
+        ASSERT_TRUE(tellura::test::wait_until_quiet(runner_, [this] { return fake_.held_count(); }));
     }
 
     std::shared_ptr<tellura::api::ApiClient> shared_client_ =

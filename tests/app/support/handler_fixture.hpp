@@ -4,6 +4,7 @@
 // request end to end without the QML scene.
 
 #include "app/loads/load_context.hpp"
+#include "app/support/wait_until_quiet.hpp"
 #include "app/tasks/task_runner.hpp"
 #include "app/window/main_window.hpp"
 #include "core/api/api_client.hpp"
@@ -48,8 +49,13 @@ protected:
     {
         return QTest::qWaitFor(condition, timeout_ms);
     }
-    // Lets queued work and short requests settle, for checks that nothing (more) happens.
-    void settle() { QTest::qWait(200); }
+    // Waits until every request under way (but those held at the fake) has been answered and its result
+    // handled, for checks that nothing (more) happens.
+    void settle()
+    {
+        EXPECT_TRUE(tellura::test::wait_until_quiet(runner_, [this] { return service_.held_count(); }))
+            << "the pool never came to rest";
+    }
 
     tellura::test::ScratchFolder folder_;
     tellura::testing::FakeService service_;

@@ -1,4 +1,5 @@
 #include "core/format/budget_month.hpp"
+#include "core/support/fixed_wall_clock.hpp"
 
 #include <gtest/gtest.h>
 
@@ -46,16 +47,16 @@ TEST(BudgetMonth, FollowsTheStartDayAcrossMonthAndYearEnds)
     }
 }
 
-TEST(BudgetMonth, ProcessWideStartDayDrivesTheShortForms)
+TEST(BudgetMonth, ProcessWideStartDayAndTheWallClockDriveTheShortForms)
 {
+    const test::FixedWallClock clock(CivilDate{2025, 12, 28});
     EXPECT_EQ(period_start_day(), 1);
-    const CivilDate today = today_date();
-    EXPECT_EQ(budget_month_of_today(), (YearMonth{today.year, today.month}));
+    EXPECT_EQ(budget_month_of_today(), (YearMonth{2025, 12}));
     EXPECT_EQ(service_month_of_budget_month({2025, 1}), (YearMonth{2025, 1}));
 
     set_period_start_day(25);
+    EXPECT_EQ(budget_month_of_today(), (YearMonth{2026, 1})) << "from the 25th on, the next year's January";
     EXPECT_EQ(service_month_of_budget_month({2025, 1}), (YearMonth{2024, 12}));
-    EXPECT_EQ(budget_month_of_today(), budget_month_of_today(25, today_date()));
     set_period_start_day(1);
 }
 

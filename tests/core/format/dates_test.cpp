@@ -1,4 +1,5 @@
 #include "core/format/dates.hpp"
+#include "core/support/fixed_wall_clock.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -89,18 +90,23 @@ TEST(CivilDates, ClockBefore1970CountsAsDayZero)
     EXPECT_EQ(days_from_unix_seconds(1736121599), 20093); // 2025-01-05 23:59:59 UTC
 }
 
-TEST(CivilDates, TodayIsConsistent)
+TEST(CivilDates, TodayIsTheWallClocksDayInUtc)
 {
-    const std::int64_t before = today_days();
-    const CivilDate today = today_date();
-    const std::string iso = today_iso();
-    const std::int64_t after = today_days();
-    ASSERT_GE(before, 20000);
-    const std::int64_t d = days_from_civil(today);
-    EXPECT_TRUE(d == before || d == after);
-    EXPECT_TRUE(iso == iso_date_text(civil_from_days(before)) ||
-                iso == iso_date_text(civil_from_days(after)));
-    EXPECT_TRUE(is_valid_iso_date(iso));
+    using std::chrono::milliseconds;
+    {
+        const test::FixedWallClock clock(
+            WallTime(milliseconds(1'736'121'599'999))); // 2025-01-05 23:59:59.999
+        EXPECT_EQ(today_days(), 20093);
+        EXPECT_EQ(today_date(), (CivilDate{2025, 1, 5}));
+        EXPECT_EQ(today_iso(), "2025-01-05");
+    }
+    {
+        const test::FixedWallClock clock(WallTime(milliseconds(1'736'121'600'000)));
+        EXPECT_EQ(today_date(), (CivilDate{2025, 1, 6}));
+        EXPECT_EQ(today_iso(), "2025-01-06");
+    }
+    // Without a clock of its own the program reads the system's: some day after this code was written.
+    EXPECT_GE(today_days(), 20093);
 }
 
 TEST(IsValidIsoDate, ChecksShapeDigitsAndRanges)
