@@ -27,12 +27,10 @@ struct ReceiptBanner {
 ReceiptBanner receipt_upload_banner(const api::ReceiptScanOutcome& outcome);
 
 // The blocking part of an add, on a worker: read the chosen file, scan it, upload it with whatever the scan
-// read, both for `session` (the one the add was asked in). `post_status` receives the two status texts as
-// they become due. A file that cannot be read ends the add with a failure, before anything is sent; a failed
-// scan is dropped and the file is uploaded alone.
-api::ReceiptScanOutcome upload_receipt_file(api::ApiClient& client, const std::filesystem::path& path,
-                                            auth::SessionGeneration session,
-                                            const std::function<void(std::string)>& post_status);
+// read, both within the scope's session (the one the add was asked in). The two status texts go to the
+// scope's window as they become due, in the scope's language. A file that cannot be read ends the add with a
+// failure, before anything is sent; a failed scan is dropped and the file is uploaded alone.
+api::ReceiptScanOutcome upload_receipt_file(const RequestScope& scope, const std::filesystem::path& path);
 
 // Any thread: shows a status text (not an error) in the banner.
 void post_status_text(const UserBoundWindow& window, std::string text);
