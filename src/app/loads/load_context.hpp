@@ -5,6 +5,7 @@
 #include "app/tasks/user_bound_window.hpp"
 #include "core/api/session_client.hpp"
 #include "core/auth/token_store.hpp"
+#include "core/text/language.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -24,7 +25,7 @@ struct RequestScope {
     std::shared_ptr<api::ApiClient> api;
     auth::SessionGeneration session = 0;
     std::int64_t period_start_day = 1;
-    std::int32_t language = 0;
+    std::int32_t language = kLanguageDutch;
 
     // Any thread: the client bound to the scope's session, for the endpoint calls.
     api::SessionClient client() const { return api::SessionClient(*api, session); }
