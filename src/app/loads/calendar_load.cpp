@@ -68,10 +68,10 @@ void set_calendar_month(MainWindow& window, const YearMonth& month)
 void start_calendar_load(const LoadContext& context, MainWindow& window, const YearMonth& month)
 {
     const LoadGeneration::Ticket ticket = window.calendar()->calendar_generation.begin();
-    context.run(window, [month, ticket](const RequestScope& request) {
+    context.run(window, [month, ticket](const RequestScope& scope) {
         std::optional<TransactionListResponse> response =
-            load_calendar_month(request.client(), month, request.period_start_day);
-        request.window.post([response = std::move(response), month, ticket](MainWindow& alive) {
+            load_calendar_month(scope.client(), month, scope.period_start_day);
+        scope.window.post([response = std::move(response), month, ticket](MainWindow& alive) {
             if (alive.calendar()->calendar_generation.is_current(ticket))
                 apply_calendar_month(alive, response, month);
         });

@@ -23,8 +23,8 @@ void apply_categories(MainWindow& window, const std::vector<CategoryDto>& catego
 void start_categories_load(const LoadContext& context, MainWindow& window,
                            std::shared_ptr<CategoryListCell> category_list)
 {
-    context.run(window, [cell = std::move(category_list)](const RequestScope& request) {
-        auto categories = api::list_categories(request.client());
+    context.run(window, [cell = std::move(category_list)](const RequestScope& scope) {
+        auto categories = api::list_categories(scope.client());
         if (!categories) {
             spdlog::info("categories not loaded: {}", categories.error().log_text());
             return;
@@ -33,14 +33,14 @@ void start_categories_load(const LoadContext& context, MainWindow& window,
         // result for a user who has signed out meanwhile reaches neither: sign-out moves the epoch on before
         // it empties the cell under the same lock.
         const bool stored = cell->update([&](std::vector<CategoryDto>& list) {
-            if (!request.window.is_current())
+            if (!scope.window.is_current())
                 return false;
             list = categories.value();
             return true;
         });
         if (!stored)
             return;
-        request.window.post(
+        scope.window.post(
             [list = std::move(categories.value())](MainWindow& alive) { apply_categories(alive, list); });
     });
 }

@@ -76,10 +76,10 @@ void start_dashboard_load(const LoadContext& context, MainWindow& window,
     dashboard.set_dashboard_is_current_month(header.is_current_month);
 
     const LoadGeneration::Ticket ticket = dashboard.dashboard_generation.begin();
-    const bool started = context.run(window, [asked, ticket](const RequestScope& request) {
-        DashboardLoadResult result = run_dashboard_requests(request.client(), asked);
+    const bool started = context.run(window, [asked, ticket](const RequestScope& scope) {
+        DashboardLoadResult result = run_dashboard_requests(scope.client(), asked);
         // Delivered only while the same user is signed in: a start day never reaches the next user's months.
-        request.window.post([result = std::move(result), ticket](MainWindow& alive) {
+        scope.window.post([result = std::move(result), ticket](MainWindow& alive) {
             // Every load of the user tells the start day, also one that a newer load superseded.
             if (result.user_details)
                 set_period_start_day(result.user_details.value().custom_start_day.value_or(1));

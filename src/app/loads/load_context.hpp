@@ -45,7 +45,7 @@ struct LoadContext {
     // the pool has begun to shut down.
     template <typename Task> bool run(MainWindow& window, Task task) const
     {
-        return runner->run([request = scope(window), task = std::move(task)] { task(request); });
+        return runner->run([taken = scope(window), task = std::move(task)] { task(taken); });
     }
 };
 

@@ -33,9 +33,9 @@ ReceiptsLoadResult load_receipts(api::SessionClient client)
 void start_receipts_load(const LoadContext& context, MainWindow& window)
 {
     const LoadGeneration::Ticket ticket = window.receipts()->receipts_generation.begin();
-    context.run(window, [ticket](const RequestScope& request) {
-        ReceiptsLoadResult result = load_receipts(request.client());
-        request.window.post([ticket, result = std::move(result)](MainWindow& alive) {
+    context.run(window, [ticket](const RequestScope& scope) {
+        ReceiptsLoadResult result = load_receipts(scope.client());
+        scope.window.post([ticket, result = std::move(result)](MainWindow& alive) {
             if (alive.receipts()->receipts_generation.is_current(ticket))
                 apply_receipts(alive, result);
         });

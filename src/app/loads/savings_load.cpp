@@ -12,13 +12,13 @@ namespace tellura::app {
 void start_savings_goals_load(const LoadContext& context, MainWindow& window)
 {
     const LoadGeneration::Ticket ticket = window.savings()->savings_generation.begin();
-    context.run(window, [ticket](const RequestScope& request) {
-        auto goals = api::list_savings_goals(request.client());
+    context.run(window, [ticket](const RequestScope& scope) {
+        auto goals = api::list_savings_goals(scope.client());
         if (!goals) {
             spdlog::info("savings goals not loaded: {}", goals.error().log_text());
             return;
         }
-        request.window.post([ticket, goals = std::move(goals.value())](MainWindow& alive) {
+        scope.window.post([ticket, goals = std::move(goals.value())](MainWindow& alive) {
             if (alive.savings()->savings_generation.is_current(ticket))
                 apply_savings_goals(alive, goals);
         });

@@ -103,11 +103,11 @@ void start_transactions_load(const LoadContext& context, MainWindow& window)
 {
     window.transactions()->set_transactions_loading(true);
     const LoadGeneration::Ticket ticket = window.transactions()->transactions_generation.begin();
-    context.run(window, [ticket](const RequestScope& request) {
-        auto result = api::list_all_transactions(request.client());
+    context.run(window, [ticket](const RequestScope& scope) {
+        auto result = api::list_all_transactions(scope.client());
         if (!result)
             spdlog::info("transactions not loaded: {}", result.error().log_text());
-        request.window.post([result = std::move(result), ticket](MainWindow& alive) {
+        scope.window.post([result = std::move(result), ticket](MainWindow& alive) {
             alive.transactions()->transactions_generation.finish(
                 ticket, [&] { alive.transactions()->set_transactions_loading(false); },
                 [&] { apply_transactions(alive, result); });
