@@ -341,3 +341,21 @@ TEST_F(ReceiptHandlers, DeleteRemovesOnTheServiceThenReloads)
     ASSERT_TRUE(wait_for([&] { return service_.count("GET", "/api/receipts/list") == 3; }));
     EXPECT_TRUE(banner_.isEmpty());
 }
+
+// An add takes the language along when it is asked for: a language chosen while its scan is on its way shows
+// in the window, but the add's own lines stay in the language it started in.
+TEST_F(ReceiptHandlers, AnAddComposesItsLinesInTheLanguageItStartedIn)
+{
+    tellura::set_current_language(tellura::kLanguageEnglish);
+    service_.hold_requests("/api/receipts/scan-ai");
+    on_add_receipt(context_, window_);
+    picker_->answer(write_file("bon.png", tellura::testing::tiny_png()));
+    ASSERT_TRUE(service_.wait_for_held(1));
+    tellura::set_current_language(tellura::kLanguageGerman);
+    service_.release_held();
+
+    ASSERT_TRUE(wait_for([&] { return !receipts().receipt_uploading(); }));
+    EXPECT_EQ(banner_,
+              (QStringList{QStringLiteral("Scanning receipt with AI…"), QStringLiteral("Saving receipt…"),
+                           QStringLiteral("Receipt saved — 4 lines recognized.")}));
+}

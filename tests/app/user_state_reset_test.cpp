@@ -46,3 +46,17 @@ TEST(UserStateReset, EveryUserBoundPropertyAndListGoesBackToItsDefault)
     EXPECT_TRUE(session.auth_busy());
     EXPECT_EQ(session.i18n_probe_income_text(), QStringLiteral("Revenus"));
 }
+
+TEST(UserStateReset, NoLoadOrDialogStartedBeforeCountsAsCurrent)
+{
+    MainWindow window(nullptr);
+    std::vector<std::pair<LoadGeneration*, LoadGeneration::Ticket>> started;
+    for (LoadGeneration* generation : load_generations(window))
+        started.emplace_back(generation, generation->begin());
+    ASSERT_EQ(started.size(), 11u) << "every reloadable view and dialog";
+
+    reset_user_bound_window_state(window);
+
+    for (const auto& [generation, ticket] : started)
+        EXPECT_FALSE(generation->is_current(ticket));
+}

@@ -191,11 +191,12 @@ TEST_F(SessionBoundRequestsTest, AReceiptRunPinnedToAnEndedSessionSendsNothing)
 {
     sign_in_first();
     const auth::SessionGeneration chosen_in = store_->generation();
-    const auto scan = send_across_sign_out_and_in(
-        "/api/receipts/scan-ai", [&] { return scan_receipt(*client_, "B", "bon.jpg", chosen_in); });
+    const auto scan = send_across_sign_out_and_in("/api/receipts/scan-ai", [&] {
+        return scan_receipt(SessionClient(*client_, chosen_in), "B", "bon.jpg");
+    });
     ASSERT_FALSE(scan);
     EXPECT_EQ(scan.error(), ApiErrorKind::unauthorized());
-    const auto uploaded = upload_receipt(*client_, receipt_file("B", "bon.jpg"), chosen_in);
+    const auto uploaded = upload_receipt(SessionClient(*client_, chosen_in), receipt_file("B", "bon.jpg"));
     ASSERT_FALSE(uploaded);
     EXPECT_EQ(uploaded.error(), ApiErrorKind::unauthorized());
 

@@ -38,18 +38,17 @@ std::string message_text(const MessageResult& result)
 // Marks the form busy, shows "Bezig…" and runs the request; its answer goes to `apply` on the UI thread.
 void send_account_request(const AccountHandlerContext& context, MainWindow& window,
                           AccountFormsInFlight::Form form,
-                          std::function<MessageResult(api::ApiClient&)> request,
+                          std::function<MessageResult(api::SessionClient)> request,
                           std::function<void(MainWindow&, const MessageResult&)> apply)
 {
-    const UserBoundWindow handle = context.load.handle(window);
     const UserScope::Epoch epoch = context.load.user_scope ? context.load.user_scope->epoch() : 0;
     context.in_flight->start(form, epoch);
     show_profile_message(window, tr("Bezig…"), false);
     const bool accepted =
-        context.load.runner->run([client = context.load.client, handle, in_flight = context.in_flight, form,
-                                  request = std::move(request), apply = std::move(apply)] {
-            MessageResult result = request(*client);
-            handle.post([in_flight, form, apply, result = std::move(result)](MainWindow& alive) {
+        context.load.run(window, [in_flight = context.in_flight, form, request = std::move(request),
+                                  apply = std::move(apply)](const RequestScope& scope) {
+            MessageResult result = request(scope.client());
+            scope.window.post([in_flight, form, apply, result = std::move(result)](MainWindow& alive) {
                 in_flight->finish(form);
                 apply(alive, result);
             });
@@ -114,7 +113,7 @@ void on_change_email(const AccountHandlerContext& context, MainWindow& window, c
     }
     send_account_request(
         context, window, AccountFormsInFlight::Email,
-        [email = std::move(email), password = std::move(password)](api::ApiClient& client) {
+        [email = std::move(email), password = std::move(password)](api::SessionClient client) {
             return api::update_email(client, email, password);
         },
         [context](MainWindow& alive, const MessageResult& result) {
@@ -134,7 +133,7 @@ void on_change_password(const AccountHandlerContext& context, MainWindow& window
     send_account_request(
         context, window, AccountFormsInFlight::Password,
         [current = current_password.toStdString(), fresh = new_password.toStdString()](
-            api::ApiClient& client) { return api::update_password(client, current, fresh); },
+            api::SessionClient client) { return api::update_password(client, current, fresh); },
         [](MainWindow& alive, const MessageResult& result) { apply_password_change_result(alive, result); });
 }
 
@@ -150,7 +149,7 @@ void on_save_period_start_day(const AccountHandlerContext& context, MainWindow& 
     }
     send_account_request(
         context, window, AccountFormsInFlight::StartDay,
-        [day](api::ApiClient& client) { return api::set_custom_period(client, day); },
+        [day](api::SessionClient client) { return api::set_custom_period(client, day); },
         [context, day](MainWindow& alive, const MessageResult& result) {
             apply_account_message_result(context, alive, result, day);
         });

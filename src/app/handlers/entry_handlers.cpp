@@ -19,7 +19,7 @@ QString qt_text(const std::string& text)
     return QString::fromStdString(text);
 }
 
-Status<api::ApiErrorKind> send_entry(api::ApiClient& client, std::int64_t id, const EntrySaveBody& body)
+Status<api::ApiErrorKind> send_entry(api::SessionClient client, std::int64_t id, const EntrySaveBody& body)
 {
     if (const auto* create = std::get_if<api::TransactionCreateRequest>(&body)) {
         // The new id is not needed: the lists reload.
@@ -33,17 +33,17 @@ Status<api::ApiErrorKind> send_entry(api::ApiClient& client, std::int64_t id, co
 
 // Runs a save or delete on a worker and applies its outcome on the UI thread.
 void spawn_change(const EntryHandlerContext& context, MainWindow& window,
-                  std::function<Status<api::ApiErrorKind>(api::ApiClient&)> request)
+                  std::function<Status<api::ApiErrorKind>(api::SessionClient)> request)
 {
     EntryDialogState& entry = *window.entry();
     entry.set_transaction_saving(true);
-    const LoadGeneration::Ticket ticket = context.dialog->begin();
-    const bool accepted = context.load.runner->run(
-        [context, handle = context.load.handle(window), ticket, request = std::move(request)] {
-            Status<api::ApiErrorKind> result = request(*context.load.client);
+    const LoadGeneration::Ticket ticket = entry.entry_generation.begin();
+    const bool accepted =
+        context.load.run(window, [context, ticket, request = std::move(request)](const RequestScope& scope) {
+            Status<api::ApiErrorKind> result = request(scope.client());
             if (!result)
                 spdlog::info("entry not changed: {}", result.error().log_text());
-            handle.post([context, ticket, result = std::move(result)](MainWindow& alive) {
+            scope.window.post([context, ticket, result = std::move(result)](MainWindow& alive) {
                 apply_transaction_change(context, alive, ticket, result);
             });
         });
@@ -54,10 +54,10 @@ void spawn_change(const EntryHandlerContext& context, MainWindow& window,
 
 } // namespace
 
-void on_open_new_entry_form(const EntryHandlerContext& context, MainWindow& window, const QString& kind)
+void on_open_new_entry_form(const EntryHandlerContext&, MainWindow& window, const QString& kind)
 {
-    context.dialog->begin();
     EntryDialogState& entry = *window.entry();
+    entry.entry_generation.begin();
     entry.set_entry_id(0);
     entry.set_entry_kind(kind);
     entry.set_entry_description(QString());
@@ -75,15 +75,15 @@ void on_edit_transaction(const EntryHandlerContext& context, MainWindow& window,
     // The dialog opens when the entry is in; the double click that asked for it must not ask twice or land
     // on it, however quick the answer.
     window.surfaces()->opened();
-    const LoadGeneration::Ticket ticket = context.dialog->begin();
-    context.load.runner->run([context, handle = context.load.handle(window), ticket, transaction_id] {
-        auto entry = api::get_transaction(*context.load.client, transaction_id);
+    const LoadGeneration::Ticket ticket = window.entry()->entry_generation.begin();
+    context.load.run(window, [context, ticket, transaction_id](const RequestScope& scope) {
+        auto entry = api::get_transaction(scope.client(), transaction_id);
         // The dialog simply does not open: there is nothing to edit.
         if (!entry) {
             spdlog::info("entry {} not loaded: {}", transaction_id, entry.error().log_text());
             return;
         }
-        handle.post([context, ticket, entry = std::move(entry.value())](MainWindow& alive) {
+        scope.window.post([context, ticket, entry = std::move(entry.value())](MainWindow& alive) {
             apply_loaded_transaction(context, alive, ticket, entry);
         });
     });
@@ -110,7 +110,7 @@ void on_save_transaction(const EntryHandlerContext& context, MainWindow& window)
         return;
     }
     entry.set_entry_message(QString());
-    spawn_change(context, window, [id = form.id, body = std::move(body.value())](api::ApiClient& client) {
+    spawn_change(context, window, [id = form.id, body = std::move(body.value())](api::SessionClient client) {
         return send_entry(client, id, body);
     });
 }
@@ -124,13 +124,13 @@ void on_delete_transaction(const EntryHandlerContext& context, MainWindow& windo
     if (id <= 0)
         return;
     spawn_change(context, window,
-                 [id](api::ApiClient& client) { return api::delete_transaction(client, id); });
+                 [id](api::SessionClient client) { return api::delete_transaction(client, id); });
 }
 
 void apply_loaded_transaction(const EntryHandlerContext& context, MainWindow& window,
                               LoadGeneration::Ticket ticket, const TransactionDto& loaded)
 {
-    if (!context.dialog->is_current(ticket))
+    if (!window.entry()->entry_generation.is_current(ticket))
         return;
     const EntryFormFill fill = entry_form_of(loaded, context.category_list->get());
     EntryDialogState& entry = *window.entry();
@@ -151,7 +151,7 @@ void apply_transaction_change(const EntryHandlerContext& context, MainWindow& wi
 {
     EntryDialogState& entry = *window.entry();
     entry.set_transaction_saving(false);
-    const bool current = context.dialog->is_current(ticket);
+    const bool current = entry.entry_generation.is_current(ticket);
     if (!result) {
         // The dialog stays open with what was typed.
         if (current)

@@ -22,9 +22,6 @@ struct EntryHandlerContext {
     // empty hook reloads nothing.
     std::function<void(MainWindow&)> reload_transactions;
     std::function<void(MainWindow&)> reload_dashboard;
-    // Opening the dialog again (or saving from it) supersedes what an earlier opening still waits for, so a
-    // slow answer never fills or closes a dialog the user has moved on from.
-    std::shared_ptr<LoadGeneration> dialog = std::make_shared<LoadGeneration>();
 };
 
 // The handlers of open_new_entry_form, edit_transaction, save_transaction and delete_transaction. UI thread.
@@ -34,8 +31,9 @@ void on_edit_transaction(const EntryHandlerContext& context, MainWindow& window,
 void on_save_transaction(const EntryHandlerContext& context, MainWindow& window);
 void on_delete_transaction(const EntryHandlerContext& context, MainWindow& window);
 
-// The result appliers, on the UI thread. A ticket that is no longer the dialog's newest changes no field
-// of the dialog, but the busy flag is cleared and a successful change still reloads what it changed.
+// The result appliers, on the UI thread. A ticket that is no longer the dialog's newest (its state's
+// entry_generation) changes no field of the dialog, but the busy flag is cleared and a successful change
+// still reloads what it changed.
 void apply_loaded_transaction(const EntryHandlerContext& context, MainWindow& window,
                               LoadGeneration::Ticket ticket, const TransactionDto& entry);
 void apply_transaction_change(const EntryHandlerContext& context, MainWindow& window,

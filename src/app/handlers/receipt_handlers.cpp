@@ -33,40 +33,42 @@ api::ReceiptUploadInput upload_input_of(api::ReceiptFile file,
 
 } // namespace
 
-ReceiptBanner receipt_upload_banner(const api::ReceiptScanOutcome& outcome)
+ReceiptBanner receipt_upload_banner(const api::ReceiptScanOutcome& outcome, std::int32_t language)
 {
     return std::visit(
-        [](const auto& value) -> ReceiptBanner {
+        [language](const auto& value) -> ReceiptBanner {
             using Kind = std::decay_t<decltype(value)>;
             if constexpr (std::is_same_v<Kind, api::ReceiptScanOutcome::Cancelled>) {
                 return {};
             } else if constexpr (std::is_same_v<Kind, api::ReceiptScanOutcome::Failed>) {
-                return {tr_format1("Upload mislukt: {}", value.error.display_text()), true};
+                return {fill_placeholders(tr("Upload mislukt: {}", language), {value.error.display_text()}),
+                        true};
             } else {
                 const int lines = value.response.items_count;
                 if (lines <= 0)
-                    return {tr("Bonnetje opgeslagen."), false};
-                return {tr_format1("Bonnetje opgeslagen — {} regels herkend.", integer_text(lines)), false};
+                    return {tr("Bonnetje opgeslagen.", language), false};
+                return {fill_placeholders(tr("Bonnetje opgeslagen — {} regels herkend.", language),
+                                          {integer_text(lines)}),
+                        false};
             }
         },
         outcome.value);
 }
 
-api::ReceiptScanOutcome upload_receipt_file(api::ApiClient& client, const std::filesystem::path& path,
-                                            auth::SessionGeneration session,
-                                            const std::function<void(std::string)>& post_status)
+api::ReceiptScanOutcome upload_receipt_file(const RequestScope& scope, const std::filesystem::path& path)
 {
     auto file = api::read_receipt_file(path);
     if (!file) {
         spdlog::warn("receipt upload stopped: {}", file.error().log_text());
         return {api::ReceiptScanOutcome::Failed{file.error()}};
     }
-    post_status(tr("Bonnetje scannen met AI…"));
-    const auto scan = api::scan_receipt(client, file->bytes, file->name, session);
+    const api::SessionClient client = scope.client();
+    post_status_text(scope.window, tr("Bonnetje scannen met AI…", scope.language));
+    const auto scan = api::scan_receipt(client, file->bytes, file->name);
     if (!scan)
         spdlog::info("receipt scan failed, uploading without it: {}", scan.error().log_text());
-    post_status(tr("Bonnetje opslaan…"));
-    auto uploaded = api::upload_receipt(client, upload_input_of(std::move(file).value(), scan), session);
+    post_status_text(scope.window, tr("Bonnetje opslaan…", scope.language));
+    auto uploaded = api::upload_receipt(client, upload_input_of(std::move(file).value(), scan));
     if (!uploaded)
         return {api::ReceiptScanOutcome::Failed{uploaded.error()}};
     return {api::ReceiptScanOutcome::Uploaded{std::move(uploaded).value()}};
@@ -87,49 +89,48 @@ void on_add_receipt(const ReceiptHandlerContext& context, MainWindow& window)
     receipts.set_receipt_uploading(true);
     receipts.set_receipts_message(QString());
 
-    const UserBoundWindow handle = context.load.handle(window);
-    // The add belongs to the session it was asked in: a scan that outlasts it uploads nothing for the next.
-    const auth::SessionGeneration session = context.load.client->token_store()->generation();
+    // Taken now, not when the file has been chosen: the add belongs to the session it was asked in, and a
+    // scan that outlasts it uploads nothing for the next.
+    const RequestScope scope = context.load.scope(window);
     // The answer holds the load context alone, not the picker, so an open dialog keeps nothing alive.
-    context.picker->pick(
-        [load = context.load, handle, session, alive = QPointer<MainWindow>(&window)](ReceiptPick pick) {
-            // A choice made after the window went or the user signed out belongs to nobody.
-            if (!alive || !handle.is_current())
-                return;
-            if (pick.kind == ReceiptPick::Kind::Cancelled) {
-                apply_receipt_upload_result(load, *alive, {api::ReceiptScanOutcome::Cancelled{}});
-                return;
-            }
-            // No dialog is no choice of the user's: the add failed, and says so.
-            if (pick.kind == ReceiptPick::Kind::Unavailable) {
-                const auto error = api::ApiErrorKind::decode("no file dialog: " + pick.reason);
-                apply_receipt_upload_result(load, *alive, {api::ReceiptScanOutcome::Failed{error}});
-                return;
-            }
-            const bool accepted = load.runner->run([load, handle, session, path = std::move(pick.file)] {
-                api::ReceiptScanOutcome outcome =
-                    upload_receipt_file(*load.client, path, session, [&handle](std::string text) {
-                        post_status_text(handle, std::move(text));
-                    });
-                handle.post([load, outcome = std::move(outcome)](MainWindow& window) {
-                    apply_receipt_upload_result(load, window, outcome);
+    context.picker->pick([load = context.load, scope,
+                          alive = QPointer<MainWindow>(&window)](ReceiptPick pick) {
+        // A choice made after the window went or the user signed out belongs to nobody.
+        if (!alive || !scope.window.is_current())
+            return;
+        if (pick.kind == ReceiptPick::Kind::Cancelled) {
+            apply_receipt_upload_result(load, *alive, {api::ReceiptScanOutcome::Cancelled{}}, scope.language);
+            return;
+        }
+        // No dialog is no choice of the user's: the add failed, and says so.
+        if (pick.kind == ReceiptPick::Kind::Unavailable) {
+            const auto error = api::ApiErrorKind::decode("no file dialog: " + pick.reason);
+            apply_receipt_upload_result(load, *alive, {api::ReceiptScanOutcome::Failed{error}},
+                                        scope.language);
+            return;
+        }
+        const bool accepted = load.runner->run([load, scope, path = std::move(pick.file)] {
+            api::ReceiptScanOutcome outcome = upload_receipt_file(scope, path);
+            scope.window.post(
+                [load, language = scope.language, outcome = std::move(outcome)](MainWindow& window) {
+                    apply_receipt_upload_result(load, window, outcome, language);
                 });
-            });
-            // Only while shutting down; then nothing will clear the flag, and nothing needs to.
-            if (!accepted)
-                alive->receipts()->set_receipt_uploading(false);
         });
+        // Only while shutting down; then nothing will clear the flag, and nothing needs to.
+        if (!accepted)
+            alive->receipts()->set_receipt_uploading(false);
+    });
 }
 
 void on_delete_receipt(const ReceiptHandlerContext& context, MainWindow& window, qint64 transaction_id)
 {
     // The cards take no remove click until the answer is in (RowActionGate).
-    context.load.runner->run([load = context.load, handle = context.load.handle(window),
-                              hold = window.row_actions()->hold(), transaction_id] {
+    context.load.run(window, [load = context.load, hold = window.row_actions()->hold(),
+                              transaction_id](const RequestScope& scope) {
         // Whatever the answer, the reload shows what the service holds now.
-        if (auto deleted = api::delete_receipt(*load.client, transaction_id); !deleted)
+        if (auto deleted = api::delete_receipt(scope.client(), transaction_id); !deleted)
             spdlog::info("receipt not removed: {}", deleted.error().log_text());
-        handle.post([load](MainWindow& window) { start_receipts_load(load, window); });
+        scope.window.post([load](MainWindow& window) { start_receipts_load(load, window); });
     });
 }
 
@@ -140,10 +141,10 @@ void apply_receipts_message(MainWindow& window, const QString& text, bool is_err
 }
 
 void apply_receipt_upload_result(const LoadContext& context, MainWindow& window,
-                                 const api::ReceiptScanOutcome& outcome)
+                                 const api::ReceiptScanOutcome& outcome, std::int32_t language)
 {
     window.receipts()->set_receipt_uploading(false);
-    const ReceiptBanner banner = receipt_upload_banner(outcome);
+    const ReceiptBanner banner = receipt_upload_banner(outcome, language);
     if (std::holds_alternative<api::ReceiptScanOutcome::Cancelled>(outcome.value)) {
         window.receipts()->set_receipts_message(QString());
         return;

@@ -5,6 +5,7 @@
 #include "core/api/endpoints/receipts.hpp"
 
 #include <QString>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -18,21 +19,19 @@ struct ReceiptHandlerContext {
     std::shared_ptr<ReceiptFilePicker> picker;
 };
 
-// The banner after an add: its text in the current language and whether it reports a failure. A cancelled
+// The banner after an add: its text in the given language and whether it reports a failure. A cancelled
 // dialog clears the banner.
 struct ReceiptBanner {
     std::string text;
     bool is_error = false;
 };
-ReceiptBanner receipt_upload_banner(const api::ReceiptScanOutcome& outcome);
+ReceiptBanner receipt_upload_banner(const api::ReceiptScanOutcome& outcome, std::int32_t language);
 
 // The blocking part of an add, on a worker: read the chosen file, scan it, upload it with whatever the scan
-// read, both for `session` (the one the add was asked in). `post_status` receives the two status texts as
-// they become due. A file that cannot be read ends the add with a failure, before anything is sent; a failed
-// scan is dropped and the file is uploaded alone.
-api::ReceiptScanOutcome upload_receipt_file(api::ApiClient& client, const std::filesystem::path& path,
-                                            auth::SessionGeneration session,
-                                            const std::function<void(std::string)>& post_status);
+// read, both within the scope's session (the one the add was asked in). The two status texts go to the
+// scope's window as they become due, in the scope's language. A file that cannot be read ends the add with a
+// failure, before anything is sent; a failed scan is dropped and the file is uploaded alone.
+api::ReceiptScanOutcome upload_receipt_file(const RequestScope& scope, const std::filesystem::path& path);
 
 // Any thread: shows a status text (not an error) in the banner.
 void post_status_text(const UserBoundWindow& window, std::string text);
@@ -44,9 +43,10 @@ void on_delete_receipt(const ReceiptHandlerContext& context, MainWindow& window,
 
 // UI thread.
 void apply_receipts_message(MainWindow& window, const QString& text, bool is_error);
-// Ends the busy state, shows the outcome, and reloads the list after an upload.
+// Ends the busy state, shows the outcome in the language the add was asked in (as its status lines were), and
+// reloads the list after an upload.
 void apply_receipt_upload_result(const LoadContext& context, MainWindow& window,
-                                 const api::ReceiptScanOutcome& outcome);
+                                 const api::ReceiptScanOutcome& outcome, std::int32_t language);
 
 void install_add_receipt(MainWindow& window, const ReceiptHandlerContext& context);
 void install_delete_receipt(MainWindow& window, const ReceiptHandlerContext& context);

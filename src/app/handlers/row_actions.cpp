@@ -18,11 +18,11 @@ namespace {
 template <typename Change>
 void change_then_reload(const RowActionContext& context, MainWindow& window, const char* what, Change change)
 {
-    context.load.runner->run([context, handle = context.load.handle(window),
-                              hold = window.row_actions()->hold(), what, change = std::move(change)] {
-        if (const Status<api::ApiErrorKind> done = change(*context.load.client); !done)
+    context.load.run(window, [context, hold = window.row_actions()->hold(), what,
+                              change = std::move(change)](const RequestScope& scope) {
+        if (const Status<api::ApiErrorKind> done = change(scope.client()); !done)
             spdlog::info("{} not done: {}", what, done.error().log_text());
-        handle.post([context](MainWindow& alive) { reload_after_transaction_update(context, alive); });
+        scope.window.post([context](MainWindow& alive) { reload_after_transaction_update(context, alive); });
     });
 }
 
@@ -37,7 +37,7 @@ void reload_after_transaction_update(const RowActionContext& context, MainWindow
 void on_set_transaction_archived(const RowActionContext& context, MainWindow& window, std::int64_t id,
                                  bool archived)
 {
-    change_then_reload(context, window, "archive change", [id, archived](api::ApiClient& client) {
+    change_then_reload(context, window, "archive change", [id, archived](api::SessionClient client) {
         return api::archive_transaction(client, id, archived);
     });
 }
@@ -46,7 +46,7 @@ void on_set_occurrence_paid(const RowActionContext& context, MainWindow& window,
                             std::int64_t id, bool paid)
 {
     change_then_reload(context, window, "occurrence change",
-                       [id, date = date.toStdString(), paid](api::ApiClient& client) {
+                       [id, date = date.toStdString(), paid](api::SessionClient client) {
                            return api::set_occurrence_status(client, id, date, paid);
                        });
 }

@@ -21,14 +21,14 @@ using Applier = void (*)(const SavingsHandlerContext&, MainWindow&, LoadGenerati
 // pool no longer takes work (shutting down).
 bool spawn_dialog_request(const SavingsHandlerContext& context, MainWindow& window,
                           LoadGeneration::Ticket ticket,
-                          std::function<MessageResult(api::ApiClient&)> request, Applier apply)
+                          std::function<MessageResult(api::SessionClient)> request, Applier apply)
 {
-    return context.load.runner->run(
-        [context, handle = context.load.handle(window), ticket, request = std::move(request), apply] {
-            MessageResult result = request(*context.load.client);
+    return context.load.run(
+        window, [context, ticket, request = std::move(request), apply](const RequestScope& scope) {
+            MessageResult result = request(scope.client());
             if (!result)
                 spdlog::info("savings request failed: {}", result.error().log_text());
-            handle.post([context, ticket, apply, result = std::move(result)](MainWindow& alive) {
+            scope.window.post([context, ticket, apply, result = std::move(result)](MainWindow& alive) {
                 apply(context, alive, ticket, result);
             });
         });
@@ -36,10 +36,10 @@ bool spawn_dialog_request(const SavingsHandlerContext& context, MainWindow& wind
 
 } // namespace
 
-void on_open_new_savings_goal(const SavingsHandlerContext& context, MainWindow& window)
+void on_open_new_savings_goal(const SavingsHandlerContext&, MainWindow& window)
 {
-    context.goal_dialog->begin();
     SavingsDialogsState& dialogs = *window.savings_dialogs();
+    dialogs.goal_dialog_generation.begin();
     dialogs.set_goal_name(QString());
     dialogs.set_goal_target_text(QString());
     dialogs.set_goal_deadline(QString());
@@ -60,10 +60,10 @@ void on_save_savings_goal(const SavingsHandlerContext& context, MainWindow& wind
     }
     dialogs.set_savings_goal_message(QString());
     dialogs.set_savings_goal_saving(true);
-    const LoadGeneration::Ticket ticket = context.goal_dialog->begin();
+    const LoadGeneration::Ticket ticket = dialogs.goal_dialog_generation.begin();
     const bool accepted = spawn_dialog_request(
         context, window, ticket,
-        [body = std::move(body.value())](api::ApiClient& client) {
+        [body = std::move(body.value())](api::SessionClient client) {
             return api::create_savings_goal(client, body);
         },
         &apply_savings_goal_created);
@@ -75,19 +75,19 @@ void on_delete_savings_goal(const SavingsHandlerContext& context, MainWindow& wi
 {
     // Whatever the answer, the list shows what the service holds afterwards. The cards take no delete click
     // until the answer is in (RowActionGate).
-    context.load.runner->run(
-        [context, handle = context.load.handle(window), hold = window.row_actions()->hold(), goal_id] {
-            if (auto deleted = api::delete_savings_goal(*context.load.client, goal_id); !deleted)
-                spdlog::info("savings goal {} not deleted: {}", goal_id, deleted.error().log_text());
-            handle.post([context](MainWindow& alive) { start_savings_goals_load(context.load, alive); });
-        });
+    context.load.run(window, [context, hold = window.row_actions()->hold(),
+                              goal_id](const RequestScope& scope) {
+        if (auto deleted = api::delete_savings_goal(scope.client(), goal_id); !deleted)
+            spdlog::info("savings goal {} not deleted: {}", goal_id, deleted.error().log_text());
+        scope.window.post([context](MainWindow& alive) { start_savings_goals_load(context.load, alive); });
+    });
 }
 
-void on_open_savings_transfer(const SavingsHandlerContext& context, MainWindow& window,
-                              const QString& goal_name, qint64 goal_id, bool deposit)
+void on_open_savings_transfer(const SavingsHandlerContext&, MainWindow& window, const QString& goal_name,
+                              qint64 goal_id, bool deposit)
 {
-    context.transfer_dialog->begin();
     SavingsDialogsState& dialogs = *window.savings_dialogs();
+    dialogs.transfer_dialog_generation.begin();
     dialogs.set_transfer_goal_id(goal_id);
     dialogs.set_transfer_goal_name(goal_name);
     dialogs.set_transfer_is_deposit(deposit);
@@ -110,10 +110,10 @@ void on_submit_savings_transfer(const SavingsHandlerContext& context, MainWindow
     }
     dialogs.set_savings_transfer_message(QString());
     dialogs.set_savings_transfer_busy(true);
-    const LoadGeneration::Ticket ticket = context.transfer_dialog->begin();
+    const LoadGeneration::Ticket ticket = dialogs.transfer_dialog_generation.begin();
     const bool accepted = spawn_dialog_request(
         context, window, ticket,
-        [goal_id, deposit, amount = amount.value()](api::ApiClient& client) {
+        [goal_id, deposit, amount = amount.value()](api::SessionClient client) {
             return deposit ? api::add_funds_to_savings_goal(client, goal_id, amount)
                            : api::withdraw_from_savings_goal(client, goal_id, amount);
         },
@@ -127,7 +127,7 @@ void apply_savings_goal_created(const SavingsHandlerContext& context, MainWindow
 {
     SavingsDialogsState& dialogs = *window.savings_dialogs();
     dialogs.set_savings_goal_saving(false);
-    const bool current = context.goal_dialog->is_current(ticket);
+    const bool current = dialogs.goal_dialog_generation.is_current(ticket);
     if (!result) {
         if (current)
             dialogs.set_savings_goal_message(QString::fromStdString(result.error().display_text()));
@@ -144,7 +144,7 @@ void apply_savings_transfer_result(const SavingsHandlerContext& context, MainWin
 {
     SavingsDialogsState& dialogs = *window.savings_dialogs();
     dialogs.set_savings_transfer_busy(false);
-    const bool current = context.transfer_dialog->is_current(ticket);
+    const bool current = dialogs.transfer_dialog_generation.is_current(ticket);
     if (!result) {
         if (current)
             dialogs.set_savings_transfer_message(QString::fromStdString(result.error().display_text()));

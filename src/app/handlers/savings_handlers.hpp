@@ -14,10 +14,6 @@ namespace tellura::app {
 // What the savings handlers share with their tasks.
 struct SavingsHandlerContext {
     LoadContext load;
-    // One generation per dialog: opening it again supersedes what an earlier opening still waits for, so a
-    // slow answer never closes or fills a dialog the user has moved on from.
-    std::shared_ptr<LoadGeneration> goal_dialog = std::make_shared<LoadGeneration>();
-    std::shared_ptr<LoadGeneration> transfer_dialog = std::make_shared<LoadGeneration>();
 };
 
 // The handlers of open_new_savings_goal, save_savings_goal, delete_savings_goal, open_savings_transfer and
@@ -30,7 +26,8 @@ void on_open_savings_transfer(const SavingsHandlerContext& context, MainWindow& 
 void on_submit_savings_transfer(const SavingsHandlerContext& context, MainWindow& window);
 
 // The result appliers, on the UI thread: the busy flag ends; a failure is shown in the dialog, a success
-// closes it and reloads the goals. A superseded ticket leaves the dialog alone but still reloads.
+// closes it and reloads the goals. A superseded ticket (see the dialogs' generations in their state) leaves
+// the dialog alone but still reloads.
 void apply_savings_goal_created(const SavingsHandlerContext& context, MainWindow& window,
                                 LoadGeneration::Ticket ticket,
                                 const Result<std::string, api::ApiErrorKind>& result);

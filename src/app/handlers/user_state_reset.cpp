@@ -46,6 +46,26 @@ void reset_user_bound_window_state(MainWindow& window)
     window.session()->provisional_name_user_id.reset();
     window.dashboard()->shown_month.reset();
     window.calendar()->activity_items.reset();
+    // Every view and dialog supersedes what it still waits for.
+    for (LoadGeneration* generation : load_generations(window))
+        generation->invalidate();
+}
+
+std::vector<LoadGeneration*> load_generations(MainWindow& window)
+{
+    return {
+        &window.dashboard()->dashboard_generation,
+        &window.transactions()->transactions_generation,
+        &window.savings()->savings_generation,
+        &window.insights()->insights_generation,
+        &window.calendar()->calendar_generation,
+        &window.calendar()->year_generation,
+        &window.calendar()->activity_generation,
+        &window.receipts()->receipts_generation,
+        &window.entry()->entry_generation,
+        &window.savings_dialogs()->goal_dialog_generation,
+        &window.savings_dialogs()->transfer_dialog_generation,
+    };
 }
 
 } // namespace tellura::app

@@ -12,13 +12,13 @@ namespace tellura::app {
 void start_activity_load(const LoadContext& context, MainWindow& window)
 {
     const LoadGeneration::Ticket ticket = window.calendar()->activity_generation.begin();
-    context.runner->run([client = context.client, handle = context.handle(window), ticket] {
+    context.run(window, [ticket](const RequestScope& scope) {
         std::optional<std::vector<ActivityItem>> items;
-        if (auto answer = api::list_activity(*client))
+        if (auto answer = api::list_activity(scope.client()))
             items = std::move(answer.value());
         else
             spdlog::info("activity not loaded: {}", answer.error().log_text());
-        handle.post([items = std::move(items), ticket](MainWindow& alive) {
+        scope.window.post([items = std::move(items), ticket](MainWindow& alive) {
             if (alive.calendar()->activity_generation.is_current(ticket))
                 apply_activity_feed(alive, items);
         });

@@ -22,7 +22,7 @@ YearMonth today_month()
     return YearMonth{today.year, today.month};
 }
 
-std::optional<TransactionListResponse> ask_month(api::ApiClient& client, const YearMonth& month)
+std::optional<TransactionListResponse> ask_month(api::SessionClient client, const YearMonth& month)
 {
     auto answer = api::list_transactions(client, int(month.year), int(month.month));
     if (!answer) {
@@ -36,7 +36,7 @@ std::optional<TransactionListResponse> ask_month(api::ApiClient& client, const Y
 // 1, month M runs from D of M to D-1 of M+1, so the days of M before D are in its answer for M-1. Both
 // answers are asked for and joined (an entry that both list on the same date counts once); the grid keeps
 // only the dates of M. Without either answer the month has none.
-std::optional<TransactionListResponse> load_calendar_month(api::ApiClient& client, const YearMonth& month,
+std::optional<TransactionListResponse> load_calendar_month(api::SessionClient client, const YearMonth& month,
                                                            std::int64_t start_day)
 {
     auto shown = ask_month(client, month);
@@ -68,10 +68,10 @@ void set_calendar_month(MainWindow& window, const YearMonth& month)
 void start_calendar_load(const LoadContext& context, MainWindow& window, const YearMonth& month)
 {
     const LoadGeneration::Ticket ticket = window.calendar()->calendar_generation.begin();
-    context.runner->run([client = context.client, handle = context.handle(window), month, ticket] {
+    context.run(window, [month, ticket](const RequestScope& scope) {
         std::optional<TransactionListResponse> response =
-            load_calendar_month(*client, month, period_start_day());
-        handle.post([response = std::move(response), month, ticket](MainWindow& alive) {
+            load_calendar_month(scope.client(), month, scope.period_start_day);
+        scope.window.post([response = std::move(response), month, ticket](MainWindow& alive) {
             if (alive.calendar()->calendar_generation.is_current(ticket))
                 apply_calendar_month(alive, response, month);
         });

@@ -1,6 +1,5 @@
 #include "app/loads/dashboard_load.hpp"
 
-#include "app/loads/dashboard_generation.hpp"
 #include "app/loads/picture_decode.hpp"
 #include "app/viewmodels/account_counts.hpp"
 #include "app/viewmodels/dashboard_month.hpp"
@@ -22,16 +21,13 @@ QString qs(const std::string& text)
     return QString::fromStdString(text);
 }
 
-DashboardLoadResult run_dashboard_requests(api::ApiClient& client, const UserBoundWindow& handle,
-                                           const YearMonth& asked)
+// The three reads one after the other, all within the session the load started in.
+DashboardLoadResult run_dashboard_requests(api::SessionClient client, const YearMonth& asked)
 {
     DashboardLoadResult result;
     result.user_details = api::get_user_details(client);
     if (result.user_details) {
         const auto& details = result.user_details.value();
-        // The start day of a user who signed out meanwhile must not leak into the next user's months.
-        if (handle.is_current())
-            set_period_start_day(details.custom_start_day.value_or(1));
         if (avatar_worth_fetching(details.avatar)) {
             if (auto bytes = client.fetch_image_bytes(*details.avatar))
                 result.avatar = decode_picture(bytes.value());
@@ -79,16 +75,19 @@ void start_dashboard_load(const LoadContext& context, MainWindow& window,
     dashboard.set_dashboard_year_text(header.year_text);
     dashboard.set_dashboard_is_current_month(header.is_current_month);
 
-    const LoadGeneration::Ticket ticket = DashboardGeneration::of(window).begin();
-    const bool started =
-        context.runner->run([client = context.client, handle = context.handle(window), asked, ticket] {
-            DashboardLoadResult result = run_dashboard_requests(*client, handle, asked);
-            handle.post([result = std::move(result), ticket](MainWindow& alive) {
-                DashboardGeneration::of(alive).finish(
-                    ticket, [&] { alive.dashboard()->set_dashboard_loading(false); },
-                    [&] { apply_dashboard(alive, result); });
-            });
+    const LoadGeneration::Ticket ticket = dashboard.dashboard_generation.begin();
+    const bool started = context.run(window, [asked, ticket](const RequestScope& scope) {
+        DashboardLoadResult result = run_dashboard_requests(scope.client(), asked);
+        // Delivered only while the same user is signed in: a start day never reaches the next user's months.
+        scope.window.post([result = std::move(result), ticket](MainWindow& alive) {
+            // Every load of the user tells the start day, also one that a newer load superseded.
+            if (result.user_details)
+                set_period_start_day(result.user_details.value().custom_start_day.value_or(1));
+            alive.dashboard()->dashboard_generation.finish(
+                ticket, [&] { alive.dashboard()->set_dashboard_loading(false); },
+                [&] { apply_dashboard(alive, result); });
         });
+    });
     // Shutting down: nothing will arrive to end the busy state.
     if (!started)
         dashboard.set_dashboard_loading(false);

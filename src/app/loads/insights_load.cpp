@@ -75,20 +75,20 @@ void start_insights_load(const LoadContext& context, MainWindow& window, std::in
     page.set_insights_loading(true);
     page.set_insights_year_text(qtext(integer_text(year)));
 
-    const bool accepted =
-        context.runner->run([client = context.client, handle = context.handle(window), year, ticket] {
-            InsightsLoadResult result;
-            result.year = year;
-            // All three always run: each part of the page stands on its own.
-            result.forecast = value_or_log(api::get_year_forecast(*client, year), "year forecast");
-            result.health = value_or_log(api::get_financial_health(*client), "financial health");
-            result.insights = value_or_log(api::get_insights(*client, year), "smart insights");
-            handle.post([result = std::move(result), ticket](MainWindow& alive) {
-                // A superseded load leaves the busy state to the newest one, which always reports back.
-                if (alive.insights()->insights_generation.is_current(ticket))
-                    apply_insights(alive, result);
-            });
+    const bool accepted = context.run(window, [year, ticket](const RequestScope& scope) {
+        const api::SessionClient client = scope.client();
+        InsightsLoadResult result;
+        result.year = year;
+        // All three always run: each part of the page stands on its own.
+        result.forecast = value_or_log(api::get_year_forecast(client, year), "year forecast");
+        result.health = value_or_log(api::get_financial_health(client), "financial health");
+        result.insights = value_or_log(api::get_insights(client, year), "smart insights");
+        scope.window.post([result = std::move(result), ticket](MainWindow& alive) {
+            // A superseded load leaves the busy state to the newest one, which always reports back.
+            if (alive.insights()->insights_generation.is_current(ticket))
+                apply_insights(alive, result);
         });
+    });
     if (!accepted)
         page.set_insights_loading(false);
 }

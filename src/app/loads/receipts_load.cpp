@@ -2,7 +2,6 @@
 
 #include "app/loads/picture_decode.hpp"
 #include "app/receipts/receipt_cards.hpp"
-#include "app/tasks/load_generation.hpp"
 #include "app/window/main_window.hpp"
 #include "core/api/endpoints/receipts.hpp"
 
@@ -10,31 +9,7 @@
 
 namespace tellura::app {
 
-namespace {
-
-// The page's load generation lives with the page's state, so every road that reloads the receipts (page
-// choice, upload, removal) shares it without a handle of its own.
-class ReceiptsGeneration : public QObject {
-public:
-    using QObject::QObject;
-    LoadGeneration generation;
-};
-
-LoadGeneration& receipts_generation(MainWindow& window)
-{
-    static const QString kName = QStringLiteral("receipts_load_generation");
-    auto* holder = dynamic_cast<ReceiptsGeneration*>(
-        window.receipts()->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
-    if (holder == nullptr) {
-        holder = new ReceiptsGeneration(window.receipts());
-        holder->setObjectName(kName);
-    }
-    return holder->generation;
-}
-
-} // namespace
-
-ReceiptsLoadResult load_receipts(api::ApiClient& client)
+ReceiptsLoadResult load_receipts(api::SessionClient client)
 {
     ReceiptsLoadResult result;
     auto listed = api::list_receipts(client);
@@ -57,11 +32,11 @@ ReceiptsLoadResult load_receipts(api::ApiClient& client)
 
 void start_receipts_load(const LoadContext& context, MainWindow& window)
 {
-    const LoadGeneration::Ticket ticket = receipts_generation(window).begin();
-    context.runner->run([client = context.client, handle = context.handle(window), ticket] {
-        ReceiptsLoadResult result = load_receipts(*client);
-        handle.post([ticket, result = std::move(result)](MainWindow& alive) {
-            if (receipts_generation(alive).is_current(ticket))
+    const LoadGeneration::Ticket ticket = window.receipts()->receipts_generation.begin();
+    context.run(window, [ticket](const RequestScope& scope) {
+        ReceiptsLoadResult result = load_receipts(scope.client());
+        scope.window.post([ticket, result = std::move(result)](MainWindow& alive) {
+            if (alive.receipts()->receipts_generation.is_current(ticket))
                 apply_receipts(alive, result);
         });
     });

@@ -7,10 +7,6 @@
 #include <optional>
 #include <vector>
 
-namespace tellura::api {
-class ApiClient;
-}
-
 namespace tellura::app {
 
 // What one receipts load brings back: the list and, position by position, the decoded pictures.
@@ -20,8 +16,9 @@ struct ReceiptsLoadResult {
 };
 
 // The blocking part of a load, on a worker: the list (a failure counts as no receipts), then each picture
-// one after the other. A picture that cannot be fetched or decoded is simply absent.
-ReceiptsLoadResult load_receipts(api::ApiClient& client);
+// one after the other, all within the client's session. A picture that cannot be fetched or decoded is simply
+// absent.
+ReceiptsLoadResult load_receipts(api::SessionClient client);
 
 // Loads the receipts page's groups. No busy flag, no message. When loads overlap, the one started last
 // decides what the page shows. UI thread; the requests run on a worker.

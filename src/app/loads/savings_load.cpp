@@ -1,6 +1,5 @@
 #include "app/loads/savings_load.hpp"
 
-#include "app/tasks/attached_generation.hpp"
 #include "app/viewmodels/savings_goals_view.hpp"
 #include "app/window/main_window.hpp"
 #include "core/api/endpoints/savings.hpp"
@@ -10,26 +9,17 @@
 
 namespace tellura::app {
 
-namespace {
-
-LoadGeneration& savings_generation(MainWindow& window)
-{
-    return attached_generation(*window.savings(), QStringLiteral("savings_goals"));
-}
-
-} // namespace
-
 void start_savings_goals_load(const LoadContext& context, MainWindow& window)
 {
-    const LoadGeneration::Ticket ticket = savings_generation(window).begin();
-    context.runner->run([client = context.client, handle = context.handle(window), ticket] {
-        auto goals = api::list_savings_goals(*client);
+    const LoadGeneration::Ticket ticket = window.savings()->savings_generation.begin();
+    context.run(window, [ticket](const RequestScope& scope) {
+        auto goals = api::list_savings_goals(scope.client());
         if (!goals) {
             spdlog::info("savings goals not loaded: {}", goals.error().log_text());
             return;
         }
-        handle.post([ticket, goals = std::move(goals.value())](MainWindow& alive) {
-            if (savings_generation(alive).is_current(ticket))
+        scope.window.post([ticket, goals = std::move(goals.value())](MainWindow& alive) {
+            if (alive.savings()->savings_generation.is_current(ticket))
                 apply_savings_goals(alive, goals);
         });
     });

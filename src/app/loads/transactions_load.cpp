@@ -1,7 +1,6 @@
 #include "app/loads/transactions_load.hpp"
 
 #include "app/state/transaction_cache.hpp"
-#include "app/tasks/load_generation.hpp"
 #include "app/viewmodels/transaction_lists.hpp"
 #include "app/window/main_window.hpp"
 #include "core/api/endpoints/transactions.hpp"
@@ -16,13 +15,6 @@ namespace tellura::app {
 namespace {
 
 using TransactionsResult = Result<std::vector<TransactionDto>, api::ApiErrorKind>;
-
-// The one list load of the process (both pages come from it). UI thread only.
-LoadGeneration& transactions_generation()
-{
-    static LoadGeneration generation;
-    return generation;
-}
 
 // The three groups of each page, kept between rebuilds: grouping sorts the entries and composes every row,
 // while a search keystroke, a tab or a page only picks rows. Made again once the cache has been replaced or
@@ -110,13 +102,13 @@ struct PageView {
 void start_transactions_load(const LoadContext& context, MainWindow& window)
 {
     window.transactions()->set_transactions_loading(true);
-    const LoadGeneration::Ticket ticket = transactions_generation().begin();
-    context.runner->run([client = context.client, handle = context.handle(window), ticket] {
-        auto result = api::list_all_transactions(*client);
+    const LoadGeneration::Ticket ticket = window.transactions()->transactions_generation.begin();
+    context.run(window, [ticket](const RequestScope& scope) {
+        auto result = api::list_all_transactions(scope.client());
         if (!result)
             spdlog::info("transactions not loaded: {}", result.error().log_text());
-        handle.post([result = std::move(result), ticket](MainWindow& alive) {
-            transactions_generation().finish(
+        scope.window.post([result = std::move(result), ticket](MainWindow& alive) {
+            alive.transactions()->transactions_generation.finish(
                 ticket, [&] { alive.transactions()->set_transactions_loading(false); },
                 [&] { apply_transactions(alive, result); });
         });

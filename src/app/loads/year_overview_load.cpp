@@ -16,19 +16,18 @@ void start_year_overview_load(const LoadContext& context, MainWindow& window, st
     page.set_year_loading(true);
     page.set_year_text(QString::fromStdString(integer_text(year)));
 
-    const bool accepted =
-        context.runner->run([client = context.client, handle = context.handle(window), year, ticket] {
-            std::optional<YearForecast> forecast;
-            if (auto answer = api::get_year_forecast(*client, year))
-                forecast = std::move(answer.value());
-            else
-                spdlog::info("year overview not loaded: {}", answer.error().log_text());
-            handle.post([forecast = std::move(forecast), ticket](MainWindow& alive) {
-                // A superseded load leaves the busy state to the newest one, which always reports back.
-                if (alive.calendar()->year_generation.is_current(ticket))
-                    apply_year_overview(alive, forecast);
-            });
+    const bool accepted = context.run(window, [year, ticket](const RequestScope& scope) {
+        std::optional<YearForecast> forecast;
+        if (auto answer = api::get_year_forecast(scope.client(), year))
+            forecast = std::move(answer.value());
+        else
+            spdlog::info("year overview not loaded: {}", answer.error().log_text());
+        scope.window.post([forecast = std::move(forecast), ticket](MainWindow& alive) {
+            // A superseded load leaves the busy state to the newest one, which always reports back.
+            if (alive.calendar()->year_generation.is_current(ticket))
+                apply_year_overview(alive, forecast);
         });
+    });
     if (!accepted)
         page.set_year_loading(false);
 }

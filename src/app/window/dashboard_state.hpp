@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/tasks/load_generation.hpp"
 #include "app/window/row_list_model.hpp"
 #include "app/window/rows.hpp"
 #include "app/window/state_property.hpp"
@@ -38,6 +39,9 @@ class DashboardState : public QObject {
     TELLURA_LIST(TransactionRowData, dashboard_rows_d)
 public:
     using QObject::QObject;
+
+    // Not part of the contract: tells the newest load of the dashboard from the ones it superseded.
+    LoadGeneration dashboard_generation;
 
     // The month that the cards and rows show; not part of the window. The rows carry texts composed in the
     // language of their making, and the dashboard loads nothing on a language change: they are composed again

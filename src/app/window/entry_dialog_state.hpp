@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/tasks/load_generation.hpp"
 #include "app/window/row_list_model.hpp"
 #include "app/window/rows.hpp"
 #include "app/window/state_property.hpp"
@@ -31,6 +32,10 @@ class EntryDialogState : public QObject {
     TELLURA_STATE(QStringList, category_options, QStringList{QStringLiteral("Geen categorie")})
 public:
     using QObject::QObject;
+
+    // Not part of the contract: opening the dialog again (or saving from it) supersedes what an earlier
+    // opening still waits for, so a slow answer never fills or closes a dialog the user has moved on from.
+    LoadGeneration entry_generation;
 };
 
 } // namespace tellura::app

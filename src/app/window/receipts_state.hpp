@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/tasks/load_generation.hpp"
 #include "app/window/row_list_model.hpp"
 #include "app/window/rows.hpp"
 #include "app/window/state_property.hpp"
@@ -23,6 +24,9 @@ class ReceiptsState : public QObject {
     TELLURA_STATE(bool, receipts_message_is_error, false)
 public:
     using QObject::QObject;
+
+    // Not part of the contract: tells the newest load of the receipts from the ones it superseded.
+    LoadGeneration receipts_generation;
 };
 
 } // namespace tellura::app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/tasks/load_generation.hpp"
 #include "app/window/row_list_model.hpp"
 #include "app/window/rows.hpp"
 #include "app/window/state_property.hpp"
@@ -32,6 +33,11 @@ class SavingsDialogsState : public QObject {
     TELLURA_STATE(bool, savings_transfer_busy, false)
 public:
     using QObject::QObject;
+
+    // Not part of the contract: one generation per dialog. Opening it again supersedes what an earlier
+    // opening still waits for, so a slow answer never closes or fills a dialog the user has moved on from.
+    LoadGeneration goal_dialog_generation;
+    LoadGeneration transfer_dialog_generation;
 };
 
 } // namespace tellura::app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/tasks/load_generation.hpp"
 #include "app/window/row_list_model.hpp"
 #include "app/window/rows.hpp"
 #include "app/window/state_property.hpp"
@@ -23,6 +24,9 @@ class SavingsState : public QObject {
     TELLURA_STATE(QString, completed_goals_count_text, QStringLiteral("0"))
 public:
     using QObject::QObject;
+
+    // Not part of the contract: tells the newest load of the goals from the ones it superseded.
+    LoadGeneration savings_generation;
 };
 
 } // namespace tellura::app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/tasks/load_generation.hpp"
 #include "app/window/row_list_model.hpp"
 #include "app/window/rows.hpp"
 #include "app/window/state_property.hpp"
@@ -53,6 +54,10 @@ class TransactionListsState : public QObject {
     TELLURA_STATE(QString, income_total_mode2_text, QStringLiteral("—"))
 public:
     using QObject::QObject;
+
+    // Not part of the contract: tells the newest load of the list behind both pages from the ones it
+    // superseded.
+    LoadGeneration transactions_generation;
 };
 
 } // namespace tellura::app

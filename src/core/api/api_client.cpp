@@ -1,8 +1,6 @@
 #include "core/api/api_client.hpp"
 
 #include "core/api/base_url.hpp"
-#include "core/api/message_body.hpp"
-#include "core/api/status_text.hpp"
 #include "core/net/curl_global.hpp"
 #include "core/records/user.hpp"
 
@@ -15,8 +13,6 @@ namespace tellura::api {
 namespace {
 
 constexpr std::string_view kRefreshPath = "/auth/mobile/refresh";
-constexpr std::string_view kSavedText = "Opgeslagen.";
-constexpr std::string_view kSomethingWrongText = "Er ging iets mis.";
 constexpr std::string_view kPictureFailedText = "kon afbeelding niet laden";
 
 std::uint16_t status_code(int status)
@@ -243,25 +239,16 @@ Status<ApiErrorKind> ApiClient::send_status_only(HttpMethod method, std::string_
 Result<std::string, ApiErrorKind> ApiClient::send_json_message(std::string_view path,
                                                                const nlohmann::json& body)
 {
-    auto answer = send_authenticated(HttpMethod::Post, path, body);
-    if (!answer) {
-        return fail(answer.error());
-    }
-    const HttpResponse& response = answer.value();
-    MessageBody texts =
-        read_message_body(response.body_error ? std::string_view() : std::string_view(response.body));
-    if (response.is_success()) {
-        return texts.message ? std::move(*texts.message) : std::string(kSavedText);
-    }
-    if (response.status == 401) {
-        return fail(ApiErrorKind::unauthorized());
-    }
-    return fail(ApiErrorKind::server(status_code(response.status), texts.error
-                                                                       ? std::move(*texts.error)
-                                                                       : std::string(kSomethingWrongText)));
+    return confirmation_message(send_authenticated(HttpMethod::Post, path, body));
 }
 
 Result<std::string, ApiErrorKind> ApiClient::fetch_image_bytes(std::string_view url_or_path)
+{
+    return fetch_image_bytes(store_->tokens(), url_or_path);
+}
+
+Result<std::string, ApiErrorKind> ApiClient::fetch_image_bytes(const auth::SessionTokens& session,
+                                                               std::string_view url_or_path)
 {
     std::string target = url_or_path.starts_with("http") ? std::string(url_or_path) : url(url_or_path);
 
@@ -269,7 +256,7 @@ Result<std::string, ApiErrorKind> ApiClient::fetch_image_bytes(std::string_view 
     // names another host.
     std::optional<std::string> token;
     if (base_origin_ && net::parse_origin(target) == base_origin_) {
-        token = store_->access_token();
+        token = session.access_token;
     }
     auto answer = send(make_request(HttpMethod::Get, std::move(target), std::nullopt, token));
     if (!answer) {

@@ -22,12 +22,13 @@ namespace tellura::api {
 using net::HttpMethod;
 using net::HttpResponse;
 
-// An answer of any status, or the failure that kept it from arriving.
-using ApiAnswer = Result<HttpResponse, ApiErrorKind>;
-
 // The program's one connection to the service. Blocking; called from any number of worker threads at once.
 // Only a token refresh is serialised (the refresh lock is held across its whole exchange); no other lock is
 // held while a request waits for the network.
+//
+// The authenticated calls without a session argument act for the session stored when they are called. A task
+// that sends several requests binds them to the session it started in through a SessionClient (see
+// session_client.hpp), which the endpoint calls take.
 class ApiClient {
 public:
     // Base URL from TELLURA_BASE_URL or the built-in endpoint. Fails only when libcurl cannot start.
@@ -76,24 +77,23 @@ public:
     // GET with the bearer, then decode_response. T is a record or a std::vector of records (bare array).
     template <typename T> Result<T, ApiErrorKind> get_json(std::string_view path)
     {
-        auto answer = send_authenticated(HttpMethod::Get, path);
-        if (!answer) {
-            return fail(answer.error());
-        }
-        return decode_response<T>(answer.value());
+        return decode_answer<T>(send_authenticated(HttpMethod::Get, path));
     }
 
     // send_authenticated, then the status-only rule (see status_only()).
     Status<ApiErrorKind> send_status_only(HttpMethod method, std::string_view path,
                                           const std::optional<nlohmann::json>& body = std::nullopt);
 
-    // POST whose answer is a confirmation: its "message", or "Opgeslagen." when it has none.
+    // POST whose answer is a confirmation (see confirmation_message()).
     Result<std::string, ApiErrorKind> send_json_message(std::string_view path, const nlohmann::json& body);
 
     // The bytes of a picture. A text beginning with "http" is an absolute URL, anything else a path joined to
     // the base URL. The bearer goes along only when the URL's scheme, host and port are the base URL's own.
     // No refresh on 401.
     Result<std::string, ApiErrorKind> fetch_image_bytes(std::string_view url_or_path);
+    // The same with the access token of `session` as the bearer.
+    Result<std::string, ApiErrorKind> fetch_image_bytes(const auth::SessionTokens& session,
+                                                        std::string_view url_or_path);
 
     // POST without bearer and without refresh (sign-in, two-factor verification).
     template <typename T> Result<T, ApiErrorKind> post_auth(std::string_view path, const nlohmann::json& body)

@@ -1,5 +1,6 @@
 #include "core/api/decode_response.hpp"
 
+#include "core/api/message_body.hpp"
 #include "core/api/status_text.hpp"
 #include "core/records/api_error.hpp"
 
@@ -9,6 +10,9 @@
 namespace tellura::api {
 
 namespace {
+
+constexpr std::string_view kSavedText = "Opgeslagen.";
+constexpr std::string_view kSomethingWrongText = "Er ging iets mis.";
 
 std::uint16_t status_code(int status)
 {
@@ -44,7 +48,7 @@ ApiErrorKind decode_failure(const json::DecodeError& error)
 
 } // namespace detail
 
-Status<ApiErrorKind> status_only(const Result<net::HttpResponse, ApiErrorKind>& answer)
+Status<ApiErrorKind> status_only(const ApiAnswer& answer)
 {
     if (!answer) {
         return fail(answer.error());
@@ -53,6 +57,25 @@ Status<ApiErrorKind> status_only(const Result<net::HttpResponse, ApiErrorKind>& 
         return Unit{};
     }
     return fail(ApiErrorKind::server(status_code(answer->status), http_status_message(answer->status)));
+}
+
+Result<std::string, ApiErrorKind> confirmation_message(const ApiAnswer& answer)
+{
+    if (!answer) {
+        return fail(answer.error());
+    }
+    const net::HttpResponse& response = answer.value();
+    MessageBody texts =
+        read_message_body(response.body_error ? std::string_view() : std::string_view(response.body));
+    if (response.is_success()) {
+        return texts.message ? std::move(*texts.message) : std::string(kSavedText);
+    }
+    if (response.status == 401) {
+        return fail(ApiErrorKind::unauthorized());
+    }
+    return fail(ApiErrorKind::server(status_code(response.status), texts.error
+                                                                       ? std::move(*texts.error)
+                                                                       : std::string(kSomethingWrongText)));
 }
 
 } // namespace tellura::api

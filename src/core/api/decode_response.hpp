@@ -5,6 +5,7 @@
 #include "core/net/http_types.hpp"
 #include "core/util/result.hpp"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -56,8 +57,24 @@ template <typename T> Result<T, ApiErrorKind> decode_auth_response(const net::Ht
     return detail::decode_typed<T>(answer, detail::On401::ServerError);
 }
 
+// An answer of any status, or the failure that kept it from arriving.
+using ApiAnswer = Result<net::HttpResponse, ApiErrorKind>;
+
+// The typed answer of an authenticated request, or the failure that kept it from arriving.
+template <typename T> Result<T, ApiErrorKind> decode_answer(const ApiAnswer& answer)
+{
+    if (!answer) {
+        return fail(answer.error());
+    }
+    return decode_response<T>(answer.value());
+}
+
 // The rule of the calls whose answer body is ignored: 2xx is success; any other status (401 included) is
 // Server with "HTTP {status}", the body unread; a failure of the request passes through.
-Status<ApiErrorKind> status_only(const Result<net::HttpResponse, ApiErrorKind>& answer);
+Status<ApiErrorKind> status_only(const ApiAnswer& answer);
+
+// The rule of the calls whose answer is a confirmation: on 2xx its "message", or "Opgeslagen." when it has
+// none; 401 is Unauthorized; any other status is Server with its "error", or "Er ging iets mis.".
+Result<std::string, ApiErrorKind> confirmation_message(const ApiAnswer& answer);
 
 } // namespace tellura::api

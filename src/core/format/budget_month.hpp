@@ -12,8 +12,9 @@ struct YearMonth {
     friend bool operator==(const YearMonth&, const YearMonth&) = default;
 };
 
-// The first day of the user's budget period (1 = calendar months). Process-wide, 1 at start, written by
-// the loads that read the user's details and read from any thread.
+// The first day of the user's budget period (1 = calendar months). Process-wide, 1 at start, written on the
+// UI thread by whatever learns the user's details; a load reads it when it starts and takes the value along
+// to its worker (see RequestScope), so no worker reads it while it may change.
 std::int64_t period_start_day();
 void set_period_start_day(std::int64_t day);
 

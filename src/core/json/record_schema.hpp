@@ -3,10 +3,19 @@
 // How a record is laid out in JSON: one table of fields per record, written once next to the record and read
 // by the generic decoder. The kind of each field follows from its C++ type:
 //
-//   std::int64_t            integer (64-bit)             std::optional<...> of any of these: null gives
-//   absent int                     small integer (32-bit)       std::vector<R>: list of records R double
-//   number                       R with a Schema: nested record std::string             text nlohmann::json:
-//   any JSON value, kept as sent bool                    boolean
+// clang-format off
+//   C++ type of the field    JSON kind
+//   ---------------------    ----------------------------------------------
+//   std::int64_t             integer (64-bit)
+//   int                      small integer (32-bit)
+//   double                   number
+//   std::string              text
+//   bool                     boolean
+//   nlohmann::json           any JSON value, kept as sent
+//   R with a Schema          nested record
+//   std::vector<R>           list of records R
+//   std::optional<T>         T any of the above but a list; null gives absent
+// clang-format on
 //
 // `null_as_zero` lets an integer or number field take JSON null as 0; `required` makes an absent key fail.
 // The order of the table is the order of the array form; `least_array_length` is the shortest array the

@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <curl/curl.h>
 #include <memory>
+#include <optional>
 #include <spdlog/spdlog.h>
 
 namespace tellura::net {
@@ -243,6 +246,206 @@ TransportError error(TransportErrorKind kind, std::string description)
     return TransportError{kind, std::move(description)};
 }
 
+using UrlHandle = std::unique_ptr<CURLU, UrlDeleter>;
+using HeaderList = std::unique_ptr<curl_slist, SlistDeleter>;
+using MimeBody = std::unique_ptr<curl_mime, MimeDeleter>;
+
+// What must hold before any transfer starts: transfers not shut down, libcurl ready.
+std::optional<TransportError> refusal_before_start()
+{
+    if (transfers_aborted()) {
+        return error(TransportErrorKind::Aborted, "transfers are shut down");
+    }
+    if (!ensure_curl_initialized()) {
+        return error(TransportErrorKind::Other, "curl_global_init failed");
+    }
+    return std::nullopt;
+}
+
+// Parsed with libcurl's URL API first: a URL without a scheme is refused here instead of being guessed as
+// http.
+Result<UrlHandle, TransportError> parsed_url(const std::string& text)
+{
+    if (text.find('\0') != std::string::npos) {
+        return fail(error(TransportErrorKind::BadUrl, "URL holds a NUL character"));
+    }
+    UrlHandle url(curl_url());
+    if (!url) {
+        return fail(error(TransportErrorKind::Other, "out of memory"));
+    }
+    if (const CURLUcode rc = curl_url_set(url.get(), CURLUPART_URL, text.c_str(), 0); rc != CURLUE_OK) {
+        return fail(error(TransportErrorKind::BadUrl, curl_url_strerror(rc)));
+    }
+    return url;
+}
+
+// The header lines: the caller's, then "Expect:" so that a large body is not held back for a 100-continue.
+// A header whose name or value holds a line break would smuggle in lines of its own, and is refused.
+Result<HeaderList, TransportError> header_list(const HttpRequest& request)
+{
+    HeaderList list;
+    auto append = [&list](const std::string& line) {
+        curl_slist* grown = curl_slist_append(list.get(), line.c_str());
+        if (grown == nullptr) {
+            return false;
+        }
+        list.release(); // now part of `grown`
+        list.reset(grown);
+        return true;
+    };
+    for (const auto& header : request.headers) {
+        if (header.name.empty() || has_line_break(header.name) || has_line_break(header.value)) {
+            return fail(error(TransportErrorKind::Other, "a request header holds a line break"));
+        }
+        // "Name;" is libcurl's way of sending a header with an empty value.
+        if (!append(header.value.empty() ? header.name + ";" : header.name + ": " + header.value)) {
+            return fail(error(TransportErrorKind::Other, "out of memory"));
+        }
+    }
+    bool appended = append("Expect:");
+    const bool sends_body = request.body.has_value() || !request.multipart.empty();
+    if (!sends_body && request.method != HttpMethod::Get && request.method != HttpMethod::Delete &&
+        !names_header(request.headers, "content-type")) {
+        // An empty POST would otherwise claim to be a URL-encoded form.
+        appended = appended && append("Content-Type:");
+    }
+    if (!appended) {
+        return fail(error(TransportErrorKind::Other, "out of memory"));
+    }
+    return list;
+}
+
+// The multipart form of the request; none when it has no parts.
+Result<MimeBody, TransportError> multipart_body(CURL* curl, const std::vector<MultipartPart>& parts)
+{
+    MimeBody mime;
+    if (parts.empty()) {
+        return mime;
+    }
+    mime.reset(curl_mime_init(curl));
+    if (!mime) {
+        return fail(error(TransportErrorKind::Other, "out of memory"));
+    }
+    for (const auto& part : parts) {
+        curl_mimepart* mime_part = curl_mime_addpart(mime.get());
+        if (mime_part == nullptr || curl_mime_name(mime_part, part.name.c_str()) != CURLE_OK ||
+            !set_part_bytes(mime_part, part.bytes()) ||
+            (part.file_name && curl_mime_filename(mime_part, part.file_name->c_str()) != CURLE_OK) ||
+            (!part.content_type.empty() &&
+             curl_mime_type(mime_part, part.content_type.c_str()) != CURLE_OK)) {
+            return fail(error(TransportErrorKind::Other, "could not build the multipart body"));
+        }
+    }
+    return mime;
+}
+
+// What every transfer keeps to: http and https only, certificates checked, no redirects followed, the
+// time-outs, and the callbacks that collect the answer and let a shutdown abort the transfer.
+void set_transfer_options(CURL* curl, const TransportOptions& options, CURLU* url, curl_slist* headers,
+                          TransferState& state, char* error_buffer)
+{
+    curl_easy_setopt(curl, CURLOPT_CURLU, url);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, options.user_agent.c_str());
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connect_timeout.count()));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(options.total_timeout.count()));
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &on_header);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &state);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &on_body);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &state);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &on_progress);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error_buffer);
+}
+
+// The method, and the body: the multipart form, the caller's bytes, or an explicitly empty body for a method
+// that would otherwise send none.
+void set_method_and_body(CURL* curl, const HttpRequest& request, curl_mime* mime)
+{
+    if (request.method == HttpMethod::Get) {
+        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    } else if (request.method != HttpMethod::Post) {
+        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method_name(request.method).data());
+    }
+    static const char kEmpty[] = "";
+    if (mime != nullptr) {
+        curl_easy_setopt(curl, CURLOPT_MIMEPOST, mime);
+    } else if (request.body) {
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body->data());
+    } else if (request.method != HttpMethod::Get && request.method != HttpMethod::Delete) {
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(0));
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, kEmpty);
+    }
+}
+
+// The handle outlives this call; nothing it keeps may point at this call's locals.
+void forget_call_locals(CURL* curl)
+{
+    curl_easy_setopt(curl, CURLOPT_CURLU, nullptr);
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
+    curl_easy_setopt(curl, CURLOPT_MIMEPOST, nullptr);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
+}
+
+// How one finished transfer went, as libcurl left it.
+struct TransferEnd {
+    CURLcode code = CURLE_OK;
+    long final_status = 0;
+    std::int64_t elapsed_ms = 0;
+};
+
+// Runs the transfer that the handle is set up for.
+TransferEnd run_transfer(CURL* curl)
+{
+    TransferEnd end;
+    const auto started = std::chrono::steady_clock::now();
+    end.code = curl_easy_perform(curl);
+    end.elapsed_ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
+            .count();
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &end.final_status);
+    return end;
+}
+
+// A failure when no answer arrived; otherwise the answer, with `body_error` when its body broke off.
+Result<HttpResponse, TransportError> outcome_of(const HttpRequest& request, const TransferEnd& end,
+                                                TransferState& state, const char* error_buffer)
+{
+    // CURLINFO_RESPONSE_CODE ignores a proxy's CONNECT answer; the header callback alone would not.
+    state.headers_done = state.headers_done && end.final_status >= 200;
+
+    const bool log_debug = spdlog::should_log(spdlog::level::debug);
+    if (end.code != CURLE_OK && !state.headers_done) {
+        TransportError failure = error(classify(end.code, state), describe(end.code, error_buffer));
+        if (log_debug) {
+            spdlog::debug("HTTP {} {} failed after {} ms: {} ({})", method_name(request.method),
+                          loggable_url(request.url), end.elapsed_ms, kind_name(failure.kind),
+                          failure.description);
+        }
+        return fail(std::move(failure));
+    }
+
+    HttpResponse response = std::move(state.response);
+    response.status = static_cast<int>(end.final_status);
+    if (end.code != CURLE_OK) {
+        response.body_error = error(classify(end.code, state), describe(end.code, error_buffer));
+    }
+    if (log_debug) {
+        spdlog::debug("HTTP {} {} -> {} in {} ms, {} body bytes{}{}", method_name(request.method),
+                      loggable_url(request.url), response.status, end.elapsed_ms, response.body.size(),
+                      response.body_error ? ", body failed: " : "",
+                      response.body_error ? kind_name(response.body_error->kind) : "");
+    }
+    return response;
+}
+
 } // namespace
 
 HttpTransport::HttpTransport(TransportOptions options)
@@ -252,159 +455,34 @@ HttpTransport::HttpTransport(TransportOptions options)
 
 Result<HttpResponse, TransportError> HttpTransport::perform(const HttpRequest& request) const
 {
-    if (transfers_aborted()) {
-        return fail(error(TransportErrorKind::Aborted, "transfers are shut down"));
-    }
-    if (!ensure_curl_initialized()) {
-        return fail(error(TransportErrorKind::Other, "curl_global_init failed"));
+    if (auto refused = refusal_before_start()) {
+        return fail(std::move(*refused));
     }
     CURL* curl = thread_easy_handle();
     if (curl == nullptr) {
         return fail(error(TransportErrorKind::Other, "curl_easy_init failed"));
     }
-
-    // Parse with the URL API first: a URL without a scheme is refused here instead of being guessed as http.
-    if (request.url.find('\0') != std::string::npos) {
-        return fail(error(TransportErrorKind::BadUrl, "URL holds a NUL character"));
-    }
-    std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
+    auto url = parsed_url(request.url);
     if (!url) {
-        return fail(error(TransportErrorKind::Other, "out of memory"));
+        return fail(url.error());
     }
-    if (const CURLUcode rc = curl_url_set(url.get(), CURLUPART_URL, request.url.c_str(), 0);
-        rc != CURLUE_OK) {
-        return fail(error(TransportErrorKind::BadUrl, curl_url_strerror(rc)));
+    auto headers = header_list(request);
+    if (!headers) {
+        return fail(headers.error());
     }
-
-    // The headers: the caller's, then "Expect:" so that a large body is not held back for a 100-continue.
-    curl_slist* raw_headers = nullptr;
-    auto append_header = [&raw_headers](const std::string& line) {
-        curl_slist* grown = curl_slist_append(raw_headers, line.c_str());
-        if (grown == nullptr) {
-            return false;
-        }
-        raw_headers = grown;
-        return true;
-    };
-    std::unique_ptr<curl_slist, SlistDeleter> header_guard;
-    bool headers_ok = true;
-    for (const auto& header : request.headers) {
-        if (header.name.empty() || has_line_break(header.name) || has_line_break(header.value)) {
-            curl_slist_free_all(raw_headers);
-            return fail(error(TransportErrorKind::Other, "a request header holds a line break"));
-        }
-        // "Name;" is libcurl's way of sending a header with an empty value.
-        headers_ok = headers_ok && append_header(header.value.empty() ? header.name + ";"
-                                                                      : header.name + ": " + header.value);
-    }
-    headers_ok = headers_ok && append_header("Expect:");
-    const bool sends_body = request.body.has_value() || !request.multipart.empty();
-    if (!sends_body && request.method != HttpMethod::Get && request.method != HttpMethod::Delete &&
-        !names_header(request.headers, "content-type")) {
-        // An empty POST would otherwise claim to be a URL-encoded form.
-        headers_ok = headers_ok && append_header("Content-Type:");
-    }
-    header_guard.reset(raw_headers);
-    if (!headers_ok) {
-        return fail(error(TransportErrorKind::Other, "out of memory"));
-    }
-
-    std::unique_ptr<curl_mime, MimeDeleter> mime;
-    if (!request.multipart.empty()) {
-        mime.reset(curl_mime_init(curl));
-        if (!mime) {
-            return fail(error(TransportErrorKind::Other, "out of memory"));
-        }
-        for (const auto& part : request.multipart) {
-            curl_mimepart* mime_part = curl_mime_addpart(mime.get());
-            if (mime_part == nullptr || curl_mime_name(mime_part, part.name.c_str()) != CURLE_OK ||
-                !set_part_bytes(mime_part, part.bytes()) ||
-                (part.file_name && curl_mime_filename(mime_part, part.file_name->c_str()) != CURLE_OK) ||
-                (!part.content_type.empty() &&
-                 curl_mime_type(mime_part, part.content_type.c_str()) != CURLE_OK)) {
-                return fail(error(TransportErrorKind::Other, "could not build the multipart body"));
-            }
-        }
+    auto mime = multipart_body(curl, request.multipart);
+    if (!mime) {
+        return fail(mime.error());
     }
 
     TransferState state;
     state.max_body_bytes = options_.max_body_bytes;
     char error_buffer[CURL_ERROR_SIZE] = {};
-
-    curl_easy_setopt(curl, CURLOPT_CURLU, url.get());
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, options_.user_agent.c_str());
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options_.connect_timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(options_.total_timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, raw_headers);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &on_header);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &state);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &on_body);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &state);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &on_progress);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error_buffer);
-
-    if (request.method == HttpMethod::Get) {
-        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-    } else if (request.method != HttpMethod::Post) {
-        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method_name(request.method).data());
-    }
-    static const char kEmpty[] = "";
-    if (mime) {
-        curl_easy_setopt(curl, CURLOPT_MIMEPOST, mime.get());
-    } else if (request.body) {
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body->data());
-    } else if (request.method != HttpMethod::Get && request.method != HttpMethod::Delete) {
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(0));
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, kEmpty);
-    }
-
-    const auto started = std::chrono::steady_clock::now();
-    const CURLcode code = curl_easy_perform(curl);
-    const auto elapsed_ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
-            .count();
-
-    long final_status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &final_status);
-    // The handle outlives this call; nothing it keeps may point at this call's locals.
-    curl_easy_setopt(curl, CURLOPT_CURLU, nullptr);
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
-    curl_easy_setopt(curl, CURLOPT_MIMEPOST, nullptr);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
-    // CURLINFO_RESPONSE_CODE ignores a proxy's CONNECT answer; the header callback alone would not.
-    state.headers_done = state.headers_done && final_status >= 200;
-
-    const bool log_debug = spdlog::should_log(spdlog::level::debug);
-    if (code != CURLE_OK && !state.headers_done) {
-        TransportError failure = error(classify(code, state), describe(code, error_buffer));
-        if (log_debug) {
-            spdlog::debug("HTTP {} {} failed after {} ms: {} ({})", method_name(request.method),
-                          loggable_url(request.url), elapsed_ms, kind_name(failure.kind),
-                          failure.description);
-        }
-        return fail(std::move(failure));
-    }
-
-    HttpResponse response = std::move(state.response);
-    response.status = static_cast<int>(final_status);
-    if (code != CURLE_OK) {
-        response.body_error = error(classify(code, state), describe(code, error_buffer));
-    }
-    if (log_debug) {
-        spdlog::debug("HTTP {} {} -> {} in {} ms, {} body bytes{}{}", method_name(request.method),
-                      loggable_url(request.url), response.status, elapsed_ms, response.body.size(),
-                      response.body_error ? ", body failed: " : "",
-                      response.body_error ? kind_name(response.body_error->kind) : "");
-    }
-    return response;
+    set_transfer_options(curl, options_, url->get(), headers->get(), state, error_buffer);
+    set_method_and_body(curl, request, mime->get());
+    const TransferEnd end = run_transfer(curl);
+    forget_call_locals(curl);
+    return outcome_of(request, end, state, error_buffer);
 }
 
 } // namespace tellura::net

@@ -15,8 +15,10 @@ enum LanguageIndex : std::int32_t {
 
 inline constexpr std::int32_t kLanguageCount = 5;
 
-// The process-wide UI language. Written on the UI thread, read from worker threads while they compose
-// status texts; nothing else is published with it, so relaxed ordering is enough. Starts at Dutch.
+// The process-wide UI language. Written and read on the UI thread; a task that composes texts on a worker
+// takes the language of its start along (see RequestScope) instead of reading this. Atomic all the same, so a
+// stray read elsewhere is never a data race; nothing else is published with it, so relaxed ordering is
+// enough. Starts at Dutch.
 std::int32_t current_language();
 void set_current_language(std::int32_t index);
 

@@ -90,6 +90,11 @@ std::string current_language_text(const LanguageTexts& texts)
 
 std::string fill_placeholders(std::string_view text, std::initializer_list<std::string_view> values)
 {
+    return fill_placeholders(text, std::span<const std::string_view>(values.begin(), values.size()));
+}
+
+std::string fill_placeholders(std::string_view text, std::span<const std::string_view> values)
+{
     constexpr std::string_view placeholder = "{}";
     std::string out;
     out.reserve(text.size());

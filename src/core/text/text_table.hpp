@@ -20,8 +20,10 @@ std::string tr(std::string_view key, std::int32_t language);
 
 // Fill "{}" placeholders after the lookup. Values are inserted verbatim in one left-to-right pass: a value
 // that itself contains "{}" is never filled again. Surplus values are dropped, surplus placeholders stay.
+// The window's own translated patterns are filled the same way (see the Placeholders singleton).
 std::string tr_format1(std::string_view key, std::string_view value);
 std::string tr_format2(std::string_view key, std::string_view first, std::string_view second);
+std::string fill_placeholders(std::string_view text, std::span<const std::string_view> values);
 std::string fill_placeholders(std::string_view text, std::initializer_list<std::string_view> values);
 
 std::string current_language_text(const LanguageTexts& texts);

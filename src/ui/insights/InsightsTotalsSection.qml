@@ -14,21 +14,13 @@ Item {
     readonly property real card_minimum_width: 170
     readonly property real spacing: 16
 
-    // Fills the "{}" placeholders in order; a function replacer keeps "$" in a value literal.
-    function fill(pattern: string, values: list<string>): string {
-        let result = pattern
-        for (const value of values)
-            result = result.replace("{}", () => value)
-        return result
-    }
-
     readonly property string income_detail: insights.insights_income_change_text === "" ? ""
-        : fill(qsTr("{}% vs {}"), [insights.insights_income_change_text, insights.insights_previous_year_text])
+        : Placeholders.fill(qsTr("{}% vs {}"), [insights.insights_income_change_text, insights.insights_previous_year_text])
     readonly property string expenses_detail: insights.insights_expenses_change_text === "" ? ""
-        : fill(qsTr("{}% vs {}"), [insights.insights_expenses_change_text, insights.insights_previous_year_text])
+        : Placeholders.fill(qsTr("{}% vs {}"), [insights.insights_expenses_change_text, insights.insights_previous_year_text])
     readonly property string saved_detail: insights.insights_savings_rate === 0 ? ""
-        : fill(qsTr("{}% Spaarquote"), [String(insights.insights_savings_rate)])
-    readonly property string net_detail: fill(qsTr("gem. {} / maand"), [insights.insights_average_net_text])
+        : Placeholders.fill(qsTr("{}% Spaarquote"), [String(insights.insights_savings_rate)])
+    readonly property string net_detail: Placeholders.fill(qsTr("gem. {} / maand"), [insights.insights_average_net_text])
 
     readonly property list<real> _preferred: [incomeCard.implicitWidth, expensesCard.implicitWidth,
         savedCard.implicitWidth, netCard.implicitWidth]

@@ -13,16 +13,11 @@ DialogFrame {
 
     readonly property var form: MainWindow.savings_dialogs
 
-    // Replaces the "{}" with a function, so a "$" in the goal's name stays as it is.
-    function fill(pattern: string, value: string): string {
-        return pattern.replace("{}", () => value)
-    }
-
     objectName: "SavingsTransferDialog"
     card_width: 400
     card_height: 270
-    heading_text: fill(form.transfer_is_deposit ? qsTr("Inleggen in {}") : qsTr("Opnemen van {}"),
-                       form.transfer_goal_name)
+    heading_text: Placeholders.fill(form.transfer_is_deposit ? qsTr("Inleggen in {}") : qsTr("Opnemen van {}"),
+                                    [form.transfer_goal_name])
     heading_pixel_size: 18
     heading_wraps: true
     busy: form.savings_transfer_busy

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/api_client.hpp"
+#include "core/api/session_client.hpp"
 
 #include <cstdint>
 #include <string>
@@ -11,11 +11,11 @@ namespace tellura::api {
 // sends none); a refusal is Server with the service's "error" ("Er ging iets mis." when it sends none). The
 // passwords travel only in the request bodies, exactly as typed.
 
-Result<std::string, ApiErrorKind> update_email(ApiClient& client, const std::string& email,
+Result<std::string, ApiErrorKind> update_email(SessionClient client, const std::string& email,
                                                const std::string& current_password);
-Result<std::string, ApiErrorKind> update_password(ApiClient& client, const std::string& old_password,
+Result<std::string, ApiErrorKind> update_password(SessionClient client, const std::string& old_password,
                                                   const std::string& new_password);
 // The first day of the budget period; the handler only passes 1 to 31.
-Result<std::string, ApiErrorKind> set_custom_period(ApiClient& client, std::int64_t start_day);
+Result<std::string, ApiErrorKind> set_custom_period(SessionClient client, std::int64_t start_day);
 
 } // namespace tellura::api

@@ -2,7 +2,7 @@
 
 namespace tellura::api {
 
-Result<std::vector<ActivityItem>, ApiErrorKind> list_activity(ApiClient& client)
+Result<std::vector<ActivityItem>, ApiErrorKind> list_activity(SessionClient client)
 {
     auto answer = client.get_json<ActivityResponse>("/api/activity?limit=100");
     if (!answer) {

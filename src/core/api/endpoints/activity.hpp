@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/api_client.hpp"
+#include "core/api/session_client.hpp"
 #include "core/records/activity.hpp"
 
 #include <vector>
@@ -8,6 +8,6 @@
 namespace tellura::api {
 
 // The newest 100 entries of the activity feed, in the service's order; empty when it sends none.
-Result<std::vector<ActivityItem>, ApiErrorKind> list_activity(ApiClient& client);
+Result<std::vector<ActivityItem>, ApiErrorKind> list_activity(SessionClient client);
 
 } // namespace tellura::api

@@ -2,7 +2,7 @@
 
 namespace tellura::api {
 
-Result<std::vector<CategoryDto>, ApiErrorKind> list_categories(ApiClient& client)
+Result<std::vector<CategoryDto>, ApiErrorKind> list_categories(SessionClient client)
 {
     return client.get_json<std::vector<CategoryDto>>("/api/categories");
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/api/api_client.hpp"
+#include "core/api/session_client.hpp"
 #include "core/records/category.hpp"
 
 #include <vector>
@@ -8,6 +8,6 @@
 namespace tellura::api {
 
 // The user's categories, in the service's order.
-Result<std::vector<CategoryDto>, ApiErrorKind> list_categories(ApiClient& client);
+Result<std::vector<CategoryDto>, ApiErrorKind> list_categories(SessionClient client);
 
 } // namespace tellura::api

@@ -14,29 +14,26 @@ constexpr std::string_view kReceiptsFolder = "/api/receipts/";
 
 // The form is rebuilt for each attempt from the caller's bytes: a sent form cannot be sent again. On a 401
 // the refresh is asked about the token stored after the refusal, which is the one the service turned down
-// unless another request renewed it in the meantime. Every attempt goes out only for `session` (by default
-// the one stored when the call starts), with a bearer read together with it: a scan that outlasts its
-// session is not followed by an upload for the next one.
+// unless another request renewed it in the meantime. Every attempt goes out only within the client's session,
+// with a bearer read together with it: a scan that outlasts its session is not followed by an upload for the
+// next one.
 template <typename T, typename BuildForm>
-Result<T, ApiErrorKind> send_receipt_form(ApiClient& client, std::string_view path,
-                                          const BuildForm& build_form,
-                                          std::optional<auth::SessionGeneration> session)
+Result<T, ApiErrorKind> send_receipt_form(SessionClient client, std::string_view path,
+                                          const BuildForm& build_form)
 {
-    const auto& store = client.token_store();
+    ApiClient& connection = client.connection();
     for (int attempt = 0;; ++attempt) {
-        const auth::SessionTokens stored = store->tokens();
+        const auto session = client.tokens();
         if (!session) {
-            session = stored.generation;
-        } else if (stored.generation != *session) {
             spdlog::info("receipt form not sent: its session has ended");
             return fail(ApiErrorKind::unauthorized());
         }
-        auto answer = client.send_multipart(path, build_form(), stored.access_token);
+        auto answer = connection.send_multipart(path, build_form(), session->access_token);
         if (!answer) {
             return fail(answer.error());
         }
         if (answer->status == 401 && attempt == 0) {
-            if (!client.refresh_tokens(store->access_token(), *session)) {
+            if (!connection.refresh_tokens(connection.token_store()->access_token(), client.session())) {
                 return fail(ApiErrorKind::unauthorized());
             }
             continue;
@@ -59,17 +56,17 @@ std::string file_name_text(const std::filesystem::path& path)
 
 } // namespace
 
-Result<std::vector<ReceiptItemDto>, ApiErrorKind> list_receipts(ApiClient& client)
+Result<std::vector<ReceiptItemDto>, ApiErrorKind> list_receipts(SessionClient client)
 {
     return client.get_json<std::vector<ReceiptItemDto>>("/api/receipts/list");
 }
 
-Status<ApiErrorKind> delete_receipt(ApiClient& client, std::int64_t id)
+Status<ApiErrorKind> delete_receipt(SessionClient client, std::int64_t id)
 {
     return client.send_status_only(HttpMethod::Delete, std::string(kReceiptsFolder) + decimal(id));
 }
 
-Result<std::string, ApiErrorKind> fetch_receipt_picture(ApiClient& client, std::string_view picture_path)
+Result<std::string, ApiErrorKind> fetch_receipt_picture(SessionClient client, std::string_view picture_path)
 {
     if (!is_safe_receipt_picture_path(picture_path)) {
         spdlog::warn("receipt picture path refused");
@@ -78,19 +75,18 @@ Result<std::string, ApiErrorKind> fetch_receipt_picture(ApiClient& client, std::
     return client.fetch_image_bytes(std::string(kReceiptsFolder) + std::string(picture_path));
 }
 
-Result<AiScanResult, ApiErrorKind> scan_receipt(ApiClient& client, const std::string& file_bytes,
-                                                const std::string& file_name,
-                                                std::optional<auth::SessionGeneration> session)
+Result<AiScanResult, ApiErrorKind> scan_receipt(SessionClient client, const std::string& file_bytes,
+                                                const std::string& file_name)
 {
-    return send_receipt_form<AiScanResult>(
-        client, "/api/receipts/scan-ai", [&] { return receipt_scan_form(file_bytes, file_name); }, session);
+    return send_receipt_form<AiScanResult>(client, "/api/receipts/scan-ai",
+                                           [&] { return receipt_scan_form(file_bytes, file_name); });
 }
 
-Result<UploadReceiptResponse, ApiErrorKind> upload_receipt(ApiClient& client, const ReceiptUploadInput& input,
-                                                           std::optional<auth::SessionGeneration> session)
+Result<UploadReceiptResponse, ApiErrorKind> upload_receipt(SessionClient client,
+                                                           const ReceiptUploadInput& input)
 {
-    return send_receipt_form<UploadReceiptResponse>(
-        client, "/api/receipts/upload", [&] { return receipt_upload_form(input); }, session);
+    return send_receipt_form<UploadReceiptResponse>(client, "/api/receipts/upload",
+                                                    [&] { return receipt_upload_form(input); });
 }
 
 Result<ReceiptFile, ApiErrorKind> read_receipt_file(const std::filesystem::path& path)

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "core/api/api_client.hpp"
 #include "core/api/endpoints/receipt_forms.hpp"
+#include "core/api/session_client.hpp"
 #include "core/records/receipts.hpp"
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -15,25 +14,23 @@
 namespace tellura::api {
 
 // The user's receipts, in the service's order.
-Result<std::vector<ReceiptItemDto>, ApiErrorKind> list_receipts(ApiClient& client);
+Result<std::vector<ReceiptItemDto>, ApiErrorKind> list_receipts(SessionClient client);
 // The id is the id of the transaction that carries the receipt. A refusal of any status is Server with
 // "HTTP {status}".
-Status<ApiErrorKind> delete_receipt(ApiClient& client, std::int64_t id);
+Status<ApiErrorKind> delete_receipt(SessionClient client, std::int64_t id);
 // The bytes of a receipt's picture or thumbnail, from its path under "/api/receipts/". A path that could
 // leave that folder or change the request (see is_safe_receipt_picture_path) is refused without a request,
 // as Network (the request could not be built). Not retried on 401.
-Result<std::string, ApiErrorKind> fetch_receipt_picture(ApiClient& client, std::string_view picture_path);
+Result<std::string, ApiErrorKind> fetch_receipt_picture(SessionClient client, std::string_view picture_path);
 
-// What the service reads from a receipt picture or PDF. The scan and the upload act for `session` when one is
-// given (for a scan and its upload, the session the file was chosen in), else for the session stored when the
-// call starts; once that has ended they send nothing more and fail as Unauthorized.
-Result<AiScanResult, ApiErrorKind>
-scan_receipt(ApiClient& client, const std::string& file_bytes, const std::string& file_name,
-             std::optional<auth::SessionGeneration> session = std::nullopt);
+// What the service reads from a receipt picture or PDF. The scan and the upload act within the client's
+// session (for a scan and its upload, the session the file was chosen in); once that has ended they send
+// nothing more and fail as Unauthorized.
+Result<AiScanResult, ApiErrorKind> scan_receipt(SessionClient client, const std::string& file_bytes,
+                                                const std::string& file_name);
 // Stores a receipt file with whatever the scan found; the service books it as an expense.
-Result<UploadReceiptResponse, ApiErrorKind>
-upload_receipt(ApiClient& client, const ReceiptUploadInput& input,
-               std::optional<auth::SessionGeneration> session = std::nullopt);
+Result<UploadReceiptResponse, ApiErrorKind> upload_receipt(SessionClient client,
+                                                           const ReceiptUploadInput& input);
 
 // The largest receipt file that is read and sent: well above any phone photo or scanned PDF, and small
 // enough to hold in memory once.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/api/api_client.hpp"
 #include "core/api/endpoints/request_bodies.hpp"
+#include "core/api/session_client.hpp"
 #include "core/records/savings.hpp"
 
 #include <cstdint>
@@ -16,15 +16,15 @@ namespace tellura::api {
 
 // The goals in the service's order; the service's total is decoded (a malformed one fails the call) but
 // dropped, since the page adds up its own.
-Result<std::vector<SavingsGoalDto>, ApiErrorKind> list_savings_goals(ApiClient& client);
-Result<std::string, ApiErrorKind> create_savings_goal(ApiClient& client, const nlohmann::json& body);
-Result<std::string, ApiErrorKind> create_savings_goal(ApiClient& client,
+Result<std::vector<SavingsGoalDto>, ApiErrorKind> list_savings_goals(SessionClient client);
+Result<std::string, ApiErrorKind> create_savings_goal(SessionClient client, const nlohmann::json& body);
+Result<std::string, ApiErrorKind> create_savings_goal(SessionClient client,
                                                       const SavingsGoalCreateRequest& body);
 // A refusal of any status, 401 included, is Server with "HTTP {status}".
-Status<ApiErrorKind> delete_savings_goal(ApiClient& client, std::int64_t id);
-Result<std::string, ApiErrorKind> add_funds_to_savings_goal(ApiClient& client, std::int64_t id,
+Status<ApiErrorKind> delete_savings_goal(SessionClient client, std::int64_t id);
+Result<std::string, ApiErrorKind> add_funds_to_savings_goal(SessionClient client, std::int64_t id,
                                                             double amount);
-Result<std::string, ApiErrorKind> withdraw_from_savings_goal(ApiClient& client, std::int64_t id,
+Result<std::string, ApiErrorKind> withdraw_from_savings_goal(SessionClient client, std::int64_t id,
                                                              double amount);
 
 } // namespace tellura::api

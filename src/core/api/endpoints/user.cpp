@@ -2,7 +2,7 @@
 
 namespace tellura::api {
 
-Result<UserDetails, ApiErrorKind> get_user_details(ApiClient& client)
+Result<UserDetails, ApiErrorKind> get_user_details(SessionClient client)
 {
     return client.get_json<UserDetails>("/api/userDetails");
 }
