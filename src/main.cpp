@@ -10,6 +10,7 @@
 #include "app/startup/window_renderer.hpp"
 #include "app/tasks/task_runner.hpp"
 #include "core/net/abort.hpp"
+#include "ui/drawing/window_drawing.hpp"
 
 #include <QGuiApplication>
 #include <QQuickStyle>
@@ -45,6 +46,7 @@ int main(int argc, char* argv[])
     using namespace tellura::app;
 
     limit_texture_atlas();
+    tellura::ui::prepare_window_drawing();
     configure_logger();
 
     std::string failure;
