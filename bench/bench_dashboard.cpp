@@ -9,6 +9,7 @@
 // CPU (the offscreen platform unless QT_QPA_PLATFORM says otherwise).
 // The month's answer counts from the moment the program stops showing the month as loading, which is the
 // first thing it does with the answer on the UI thread.
+#include "bench_seeds.hpp"
 #include "program_bench.hpp"
 
 #include <QDir>
@@ -38,20 +39,6 @@ std::string number_text(const char* format, double value)
     char text[96];
     std::snprintf(text, sizeof text, format, value);
     return text;
-}
-
-void seed(bench::BenchService& service, std::int64_t user_id, int payments)
-{
-    const bench::Today today = bench::Today::now();
-    for (int i = 0; i < payments + 10; ++i) {
-        tellura::testing::TransactionSeed seed;
-        seed.description = "Betaling " + std::to_string(i + 1);
-        seed.amount = 5 + (i % 50);
-        seed.date = today.in_month(1 + i % 28);
-        if (i >= payments)
-            seed.paid_dates = {seed.date};
-        service.add(user_id, std::move(seed));
-    }
 }
 
 int run(const std::string& user, int payments)
@@ -100,6 +87,6 @@ int main(int argc, char** argv)
         {"--payments",
          {10, 2000},
          [] { std::printf("%-44s %8s  %-28s %s\n", "figure", "payments", "measured", "reference"); },
-         seed,
+         bench::seed_due_payments,
          run});
 }

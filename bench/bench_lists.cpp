@@ -9,6 +9,7 @@
 // fresh child process with the program alone (the fake service runs in this driver); Qt Quick draws on the
 // CPU (the offscreen platform unless QT_QPA_PLATFORM says otherwise).
 // Every time is from the input event until the frame that shows its result has been drawn.
+#include "bench_seeds.hpp"
 #include "program_bench.hpp"
 
 #include <QDir>
@@ -63,23 +64,6 @@ std::string number_text(const char* format, double value)
     char text[96];
     std::snprintf(text, sizeof text, format, value);
     return text;
-}
-
-void seed(bench::BenchService& service, std::int64_t user_id, int entries)
-{
-    const bench::Today today = bench::Today::now();
-    for (int i = 0; i < entries; ++i) {
-        tellura::testing::TransactionSeed seed;
-        seed.description = "Aankoop " + std::to_string(i + 1) + " bij de winkel";
-        seed.amount = 1 + (i % 97) * 0.25;
-        const int kind = i % 5;
-        // Yearly entries of months before this one and one-time entries of earlier months: nothing of it is
-        // due in the current month, so the dashboard stays small.
-        seed.date = today.months_before(1 + i % 11, 1 + i % 28);
-        seed.recurrence = kind == 0 ? "jaarlijks" : "none";
-        seed.archived = kind == 4;
-        service.add(user_id, std::move(seed));
-    }
 }
 
 int run(const std::string& user, int entries)
@@ -212,6 +196,6 @@ int main(int argc, char** argv)
         {"--entries",
          {100, 10000},
          [] { std::printf("%-44s %7s  %-34s %s\n", "figure", "entries", "measured", "reference"); },
-         seed,
+         bench::seed_costs,
          run});
 }

@@ -7,10 +7,12 @@
 
 #include "app/startup/application.hpp"
 #include "app/startup/command_line.hpp"
+#include "app/startup/texture_atlas.hpp"
 #include "app/startup/window_renderer.hpp"
 #include "app/tasks/task_runner.hpp"
 #include "core/net/abort.hpp"
 #include "fake_service/fake_service.hpp"
+#include "ui/drawing/window_drawing.hpp"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -295,6 +297,24 @@ private:
     int frames_ = 0;
 };
 
+// What the program's main() sets up before its QGuiApplication exists, for a child that runs the program.
+inline void prepare_program_process()
+{
+    tellura::app::limit_texture_atlas();
+    tellura::ui::prepare_window_drawing();
+    spdlog::set_level(spdlog::level::off);
+}
+
+// What the program's main() sets up once its QGuiApplication exists: the controls' style and, on a display,
+// the renderer the program chooses there.
+inline void choose_program_renderer()
+{
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    if (tellura::app::window_renderer_for(QGuiApplication::platformName().toStdString()) ==
+        tellura::app::WindowRenderer::Software)
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
 // Runs this program again as a child with `arguments` (after "--child") and passes its standard output
 // through; false when the child fails.
 inline bool run_child(const std::string& self, const std::string& arguments)
@@ -332,13 +352,9 @@ inline int scenarios_main(int argc, char** argv, const Scenarios& scenarios)
         // platform otherwise waits a few milliseconds to gather updates).
         if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
             qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
-        spdlog::set_level(spdlog::level::off);
+        prepare_program_process();
         QGuiApplication gui(argc, argv);
-        QQuickStyle::setStyle(QStringLiteral("Basic"));
-        // On a display, the renderer the program would choose there.
-        if (tellura::app::window_renderer_for(QGuiApplication::platformName().toStdString()) ==
-            tellura::app::WindowRenderer::Software)
-            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        choose_program_renderer();
         return scenarios.run(argv[2], std::atoi(argv[3]));
     }
     std::vector<int> sizes;
