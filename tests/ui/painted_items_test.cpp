@@ -180,6 +180,37 @@ TEST(ShadowRect, SlicesLookLikeTheFullSizeShadow)
     }
 }
 
+// A hollow shadow leaves out its middle, which the opaque card above it hides: the picture is the same, and
+// where no card covers it the middle is indeed gone while the rim stays.
+TEST(ShadowRect, HollowLeavesOutOnlyWhatTheCardHides)
+{
+    const QString card = QStringLiteral(R"(
+        Item {
+            width: 400; height: 300
+            ShadowRect { x: 50; y: 50; width: 300; height: 200; radius: 16; blur: %1; offsetY: %2
+                         color: "#40000000"; hollow: %3 }
+            Rectangle { visible: %4; x: 50; y: 50; width: 300; height: 200; radius: 16; color: "white"
+                        border.width: 1; border.color: "#80e5e7eb" }
+        })");
+    struct Case {
+        qreal blur, offset_y;
+    };
+    for (const Case shape : {Case{3, 1}, Case{12, 4}, Case{36, 10}}) {
+        const auto render = [&](bool hollow, bool covered) {
+            QuickScene scene(card.arg(shape.blur)
+                                 .arg(shape.offset_y)
+                                 .arg(QLatin1String(hollow ? "true" : "false"))
+                                 .arg(QLatin1String(covered ? "true" : "false")));
+            EXPECT_TRUE(scene.root() != nullptr) << scene.errors().toStdString();
+            return scene.render();
+        };
+        EXPECT_EQ(render(true, true), render(false, true)) << "blur " << shape.blur;
+        const QImage uncovered = render(true, false);
+        EXPECT_EQ(rgba_at(uncovered, 200, 150), qRgb(255, 255, 255)) << "blur " << shape.blur;
+        EXPECT_LT(qGray(rgba_at(uncovered, 200, 252 + shape.offset_y)), 255) << "blur " << shape.blur;
+    }
+}
+
 // However large the card, its shadow is drawn from one small bitmap, shared by every card of that radius,
 // blur and colour.
 TEST(ShadowSlices, OneSmallBitmapForEveryLargeShape)
@@ -275,6 +306,34 @@ TEST(PictureItem, RoundedCornersAndContainFit)
     EXPECT_EQ(qAlpha(rgba_at(image, 45, 10)), 0);
     EXPECT_EQ(qAlpha(rgba_at(image, 45, 80)), 0);
     EXPECT_GT(qAlpha(rgba_at(image, 1, 45)), 200);
+}
+
+// The logo item draws exactly what an Image of the same picture, decoded at the same height, fitted and
+// centred, draws.
+TEST(LogoImage, DrawsWhatImageDraws)
+{
+    struct Case {
+        int width, height, decoded_height;
+    };
+    // The sign-in card's logo, the sidebar's, and one fitted into a larger box (scaled up, centred both
+    // ways).
+    for (const Case box : {Case{352, 46, 46}, Case{108, 44, 44}, Case{200, 120, 46}}) {
+        const QString sizes = QStringLiteral("width: %1; height: %2").arg(box.width).arg(box.height);
+        const QString decoded = QStringLiteral("sourceSize.height: %1").arg(box.decoded_height);
+        QuickScene image(QStringLiteral(R"(
+            Item { %1
+                Image { %1; source: "qrc:/qt/qml/Tellura/images/logo.png"; %2
+                        fillMode: Image.PreserveAspectFit; smooth: true } })")
+                             .arg(sizes, decoded));
+        QuickScene logo(QStringLiteral(R"(
+            Item { %1
+                LogoImage { %1; source: "qrc:/qt/qml/Tellura/images/logo.png"; decodedHeight: %2 } })")
+                            .arg(sizes)
+                            .arg(box.decoded_height));
+        ASSERT_TRUE(image.root() != nullptr && logo.root() != nullptr)
+            << image.errors().toStdString() << logo.errors().toStdString();
+        EXPECT_EQ(logo.render(), image.render()) << box.width << "x" << box.height;
+    }
 }
 
 TEST(PictureItem, NullImageDrawsNothing)
