@@ -1,7 +1,7 @@
 #include "core/net/http_transport.hpp"
 
 #include "core/net/abort.hpp"
-#include "core/net/curl_global.hpp"
+#include "core/net/curl_library.hpp"
 #include "core/net/url_parts.hpp"
 
 #include <algorithm>
@@ -19,7 +19,7 @@ struct EasyHandleCache {
     ~EasyHandleCache()
     {
         if (handle != nullptr) {
-            curl_easy_cleanup(handle);
+            curl_ready().easy_cleanup(handle);
         }
     }
 };
@@ -30,21 +30,21 @@ CURL* thread_easy_handle()
 {
     thread_local EasyHandleCache cache;
     if (cache.handle == nullptr) {
-        cache.handle = curl_easy_init();
+        cache.handle = curl_ready().easy_init();
     } else {
-        curl_easy_reset(cache.handle);
+        curl_ready().easy_reset(cache.handle);
     }
     return cache.handle;
 }
 
 struct UrlDeleter {
-    void operator()(CURLU* u) const { curl_url_cleanup(u); }
+    void operator()(CURLU* u) const { curl_ready().url_cleanup(u); }
 };
 struct SlistDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist* list) const { curl_ready().slist_free_all(list); }
 };
 struct MimeDeleter {
-    void operator()(curl_mime* mime) const { curl_mime_free(mime); }
+    void operator()(curl_mime* mime) const { curl_ready().mime_free(mime); }
 };
 
 struct TransferState {
@@ -171,7 +171,7 @@ TransportErrorKind classify(CURLcode code, const TransferState& state)
 
 std::string describe(CURLcode code, const char* error_buffer)
 {
-    std::string text = curl_easy_strerror(code);
+    std::string text = curl_ready().easy_strerror(code);
     if (error_buffer != nullptr && error_buffer[0] != '\0') {
         text += ": ";
         text += error_buffer;
@@ -208,8 +208,9 @@ Result<HttpResponse, TransportError> HttpTransport::perform(const HttpRequest& r
         return fail(error(TransportErrorKind::Aborted, "transfers are shut down"));
     }
     if (!ensure_curl_initialized()) {
-        return fail(error(TransportErrorKind::Other, "curl_global_init failed"));
+        return fail(error(TransportErrorKind::Other, "libcurl cannot be opened or set up"));
     }
+    const CurlFunctions& lib = curl_ready();
     CURL* curl = thread_easy_handle();
     if (curl == nullptr) {
         return fail(error(TransportErrorKind::Other, "curl_easy_init failed"));
@@ -219,19 +220,18 @@ Result<HttpResponse, TransportError> HttpTransport::perform(const HttpRequest& r
     if (request.url.find('\0') != std::string::npos) {
         return fail(error(TransportErrorKind::BadUrl, "URL holds a NUL character"));
     }
-    std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
+    std::unique_ptr<CURLU, UrlDeleter> url(lib.url());
     if (!url) {
         return fail(error(TransportErrorKind::Other, "out of memory"));
     }
-    if (const CURLUcode rc = curl_url_set(url.get(), CURLUPART_URL, request.url.c_str(), 0);
-        rc != CURLUE_OK) {
-        return fail(error(TransportErrorKind::BadUrl, curl_url_strerror(rc)));
+    if (const CURLUcode rc = lib.url_set(url.get(), CURLUPART_URL, request.url.c_str(), 0); rc != CURLUE_OK) {
+        return fail(error(TransportErrorKind::BadUrl, lib.url_strerror(rc)));
     }
 
     // The headers: the caller's, then "Expect:" so that a large body is not held back for a 100-continue.
     curl_slist* raw_headers = nullptr;
-    auto append_header = [&raw_headers](const std::string& line) {
-        curl_slist* grown = curl_slist_append(raw_headers, line.c_str());
+    auto append_header = [&raw_headers, &lib](const std::string& line) {
+        curl_slist* grown = lib.slist_append(raw_headers, line.c_str());
         if (grown == nullptr) {
             return false;
         }
@@ -242,7 +242,7 @@ Result<HttpResponse, TransportError> HttpTransport::perform(const HttpRequest& r
     bool headers_ok = true;
     for (const auto& header : request.headers) {
         if (header.name.empty() || has_line_break(header.name) || has_line_break(header.value)) {
-            curl_slist_free_all(raw_headers);
+            lib.slist_free_all(raw_headers);
             return fail(error(TransportErrorKind::Other, "a request header holds a line break"));
         }
         // "Name;" is libcurl's way of sending a header with an empty value.
@@ -263,17 +263,17 @@ Result<HttpResponse, TransportError> HttpTransport::perform(const HttpRequest& r
 
     std::unique_ptr<curl_mime, MimeDeleter> mime;
     if (!request.multipart.empty()) {
-        mime.reset(curl_mime_init(curl));
+        mime.reset(lib.mime_init(curl));
         if (!mime) {
             return fail(error(TransportErrorKind::Other, "out of memory"));
         }
         for (const auto& part : request.multipart) {
-            curl_mimepart* mime_part = curl_mime_addpart(mime.get());
-            if (mime_part == nullptr || curl_mime_name(mime_part, part.name.c_str()) != CURLE_OK ||
-                curl_mime_data(mime_part, part.data.data(), part.data.size()) != CURLE_OK ||
-                (part.file_name && curl_mime_filename(mime_part, part.file_name->c_str()) != CURLE_OK) ||
+            curl_mimepart* mime_part = lib.mime_addpart(mime.get());
+            if (mime_part == nullptr || lib.mime_name(mime_part, part.name.c_str()) != CURLE_OK ||
+                lib.mime_data(mime_part, part.data.data(), part.data.size()) != CURLE_OK ||
+                (part.file_name && lib.mime_filename(mime_part, part.file_name->c_str()) != CURLE_OK) ||
                 (!part.content_type.empty() &&
-                 curl_mime_type(mime_part, part.content_type.c_str()) != CURLE_OK)) {
+                 lib.mime_type(mime_part, part.content_type.c_str()) != CURLE_OK)) {
                 return fail(error(TransportErrorKind::Other, "could not build the multipart body"));
             }
         }
@@ -283,54 +283,54 @@ Result<HttpResponse, TransportError> HttpTransport::perform(const HttpRequest& r
     state.max_body_bytes = options_.max_body_bytes;
     char error_buffer[CURL_ERROR_SIZE] = {};
 
-    curl_easy_setopt(curl, CURLOPT_CURLU, url.get());
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, options_.user_agent.c_str());
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options_.connect_timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(options_.total_timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, raw_headers);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &on_header);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &state);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &on_body);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &state);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &on_progress);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error_buffer);
+    lib.easy_setopt(curl, CURLOPT_CURLU, url.get());
+    lib.easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib.easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib.easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib.easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    lib.easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    lib.easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    lib.easy_setopt(curl, CURLOPT_USERAGENT, options_.user_agent.c_str());
+    lib.easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options_.connect_timeout.count()));
+    lib.easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(options_.total_timeout.count()));
+    lib.easy_setopt(curl, CURLOPT_HTTPHEADER, raw_headers);
+    lib.easy_setopt(curl, CURLOPT_HEADERFUNCTION, &on_header);
+    lib.easy_setopt(curl, CURLOPT_HEADERDATA, &state);
+    lib.easy_setopt(curl, CURLOPT_WRITEFUNCTION, &on_body);
+    lib.easy_setopt(curl, CURLOPT_WRITEDATA, &state);
+    lib.easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    lib.easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &on_progress);
+    lib.easy_setopt(curl, CURLOPT_ERRORBUFFER, error_buffer);
 
     if (request.method == HttpMethod::Get) {
-        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+        lib.easy_setopt(curl, CURLOPT_HTTPGET, 1L);
     } else if (request.method != HttpMethod::Post) {
-        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method_name(request.method).data());
+        lib.easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method_name(request.method).data());
     }
     static const char kEmpty[] = "";
     if (mime) {
-        curl_easy_setopt(curl, CURLOPT_MIMEPOST, mime.get());
+        lib.easy_setopt(curl, CURLOPT_MIMEPOST, mime.get());
     } else if (request.body) {
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body->data());
+        lib.easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
+        lib.easy_setopt(curl, CURLOPT_POSTFIELDS, request.body->data());
     } else if (request.method != HttpMethod::Get && request.method != HttpMethod::Delete) {
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(0));
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, kEmpty);
+        lib.easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(0));
+        lib.easy_setopt(curl, CURLOPT_POSTFIELDS, kEmpty);
     }
 
     const auto started = std::chrono::steady_clock::now();
-    const CURLcode code = curl_easy_perform(curl);
+    const CURLcode code = lib.easy_perform(curl);
     const auto elapsed_ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
             .count();
 
     long final_status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &final_status);
+    lib.easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &final_status);
     // The handle outlives this call; nothing it keeps may point at this call's locals.
-    curl_easy_setopt(curl, CURLOPT_CURLU, nullptr);
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
-    curl_easy_setopt(curl, CURLOPT_MIMEPOST, nullptr);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
+    lib.easy_setopt(curl, CURLOPT_CURLU, nullptr);
+    lib.easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
+    lib.easy_setopt(curl, CURLOPT_MIMEPOST, nullptr);
+    lib.easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
     // CURLINFO_RESPONSE_CODE ignores a proxy's CONNECT answer; the header callback alone would not.
     state.headers_done = state.headers_done && final_status >= 200;
 
