@@ -7,12 +7,12 @@
 //   bench_startup --renderer software|opengl --pairs N
 //
 // Every run is a new process, so each one pays for loading the libraries, the QML modules, the fonts and the
-// graphics stack as a real start does. The program's child (this program started again with --child) goes
-// through the program's own start-up (worker pool, session, client, repository, window, language, screen)
-// with an empty data folder, so it opens on the sign-in screen. The reference is bare_quick_window (built
-// beside this program): the smallest Qt Quick program there is, a QML engine and an empty 1200×800 Window.
-// The two run in turn, one pair at a time (which goes first alternates), so a machine whose speed drifts
-// shifts both alike.
+// graphics stack as a real start does. The program's child (program_first_frame, built beside this program
+// and linked as the program is) goes through the program's own start-up (worker pool, session, client,
+// repository, window, language, screen) with an empty data folder, so it opens on the sign-in screen. The
+// reference is bare_quick_window (built beside this program): the smallest Qt Quick program there is, a QML
+// engine and an empty 1200×800 Window. The two run in turn, one pair at a time (which goes first alternates),
+// so a machine whose speed drifts shifts both alike.
 //
 // The benchmark starts its own Xvfb (a display where only the CPU rasterises) and measures both children
 // drawn the same way, once with Qt Quick's software adaptation (the program's own choice on such a display)
@@ -25,26 +25,13 @@
 // mapped), "painted" (until its first pixels change on the screen), "VmRSS" (resident memory 250 ms after
 // that frame) of the program and of the bare window, and the program's figures over the bare window's,
 // pair by pair ("ratio"; goals: painted <= 1.5, VmRSS <= 1.3).
-#include "app/startup/application.hpp"
-#include "app/startup/command_line.hpp"
-#include "app/startup/logging.hpp"
-#include "app/startup/texture_atlas.hpp"
-#include "app/startup/window_renderer.hpp"
-#include "app/tasks/task_runner.hpp"
 #include "display_bench.hpp"
-#include "first_frame_probe.hpp"
 #include "screen_watch.hpp"
 #include "support/child_process.hpp"
-#include "ui/drawing/window_drawing.hpp"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QQuickStyle>
-#include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QtPlugin>
-#include <QtQml/qqmlextensionplugin.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -55,41 +42,10 @@
 #include <thread>
 #include <vector>
 
-Q_IMPORT_QML_PLUGIN(TelluraAppPlugin)
-Q_IMPORT_QML_PLUGIN(TelluraPlugin)
-
 namespace {
 
-std::string g_self_path;
+std::string g_program_path;
 std::string g_bare_path;
-
-// The program's start-up up to its first frame.
-int run_program_child(int argc, char** argv)
-{
-    using namespace tellura::app;
-    limit_texture_atlas();
-    tellura::ui::prepare_window_drawing();
-    configure_logger();
-    TaskRunner runner;
-    QGuiApplication gui(argc, argv);
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
-    if (window_renderer_for(QGuiApplication::platformName().toStdString()) == WindowRenderer::Software)
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    auto app = Application::start(CommandLine(argc, argv), runner,
-                                  QUrl(QStringLiteral("qrc:/qt/qml/Tellura/Main.qml")));
-    if (!app) {
-        std::fprintf(stderr, "start failed: %s\n", app.error().c_str());
-        return 1;
-    }
-    auto* window = qobject_cast<QQuickWindow*>(app.value()->window());
-    FirstFrameProbe probe(window, app.value()->main_window().session()->screen().toStdString());
-    if (!app.value()->show())
-        return 1;
-    const int status = QGuiApplication::exec();
-    runner.shutdown();
-    app.value().reset();
-    return status;
-}
 
 struct Start {
     double mapped_ms = 0;
@@ -169,7 +125,7 @@ std::optional<Series> run_pairs(bench::Renderer renderer, const std::string& dis
             return start_child(watch, {g_bare_path}, "bare", environment(cache + "/bare"));
         };
         const auto start_program = [&] {
-            return start_child(watch, {g_self_path, "--child"}, "login", environment(cache + "/program"));
+            return start_child(watch, {g_program_path}, "login", environment(cache + "/program"));
         };
         std::optional<Start> bare;
         std::optional<Start> ours;
@@ -207,11 +163,9 @@ std::optional<Series> run_pairs(bench::Renderer renderer, const std::string& dis
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && std::string(argv[1]) == "--child")
-        return run_program_child(argc, argv);
-    const QString self = QDir(QString::fromLocal8Bit(argv[0])).absolutePath();
-    g_self_path = self.toStdString();
-    g_bare_path = QFileInfo(self).dir().filePath(QStringLiteral("bare_quick_window")).toStdString();
+    const QDir here = QFileInfo(QDir(QString::fromLocal8Bit(argv[0])).absolutePath()).dir();
+    g_program_path = here.filePath(QStringLiteral("program_first_frame")).toStdString();
+    g_bare_path = here.filePath(QStringLiteral("bare_quick_window")).toStdString();
     bool cold = false;
     for (int i = 1; i < argc; ++i)
         cold = cold || std::string(argv[i]) == "--cold";

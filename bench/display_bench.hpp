@@ -8,10 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unistd.h>
 #include <utility>
 #include <vector>
-
-extern char** environ;
 
 namespace bench {
 

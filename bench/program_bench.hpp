@@ -20,7 +20,6 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -305,11 +304,10 @@ inline void prepare_program_process()
     spdlog::set_level(spdlog::level::off);
 }
 
-// What the program's main() sets up once its QGuiApplication exists: the controls' style and, on a display,
-// the renderer the program chooses there.
+// What the program's main() sets up once its QGuiApplication exists: on a display, the renderer the program
+// chooses there.
 inline void choose_program_renderer()
 {
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
     if (tellura::app::window_renderer_for(QGuiApplication::platformName().toStdString()) ==
         tellura::app::WindowRenderer::Software)
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);

@@ -13,7 +13,6 @@
 #include "ui/drawing/window_drawing.hpp"
 
 #include <QGuiApplication>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QtPlugin>
 #include <QtQml/qqmlextensionplugin.h>
@@ -69,7 +68,6 @@ int main(int argc, char* argv[])
         const FatalMessageGuard guard;
         gui.emplace(argc, argv);
     }
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
     if (window_renderer_for(QGuiApplication::platformName().toStdString()) == WindowRenderer::Software)
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 

@@ -22,6 +22,7 @@ void prepare_window_drawing()
     set_unless_set("QSG_NO_DEPTH_BUFFER", QByteArrayLiteral("1"));
     set_unless_set("QSG_NO_STENCIL_BUFFER", QByteArrayLiteral("1"));
     set_unless_set("QT_QPA_UPDATE_IDLE_TIME", QByteArrayLiteral("0"));
+    qputenv("QT_QUICK_CONTROLS_STYLE", QByteArrayLiteral("Basic"));
     QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
 }
 

@@ -15,8 +15,13 @@ namespace tellura::ui {
 //   updates: what an input changes reaches the screen that much sooner. Updates asked for in one pass of the
 //   event loop still make one frame.
 //
+// - The controls are drawn in the Basic style, chosen through the environment (QT_QUICK_CONTROLS_STYLE)
+//   rather than through QQuickStyle: the program then needs no link to the controls' libraries, which load
+//   with the first screen that has a control, not with the sign-in screen.
+//
 // Whatever the environment already sets (QSG_NO_DEPTH_BUFFER, QSG_NO_STENCIL_BUFFER, QT_QPA_UPDATE_IDLE_TIME)
-// stands. Call first in main(), before the QGuiApplication and any thread that could read the environment.
+// stands; the style is always Basic. Call first in main(), before the QGuiApplication and any thread that
+// could read the environment.
 void prepare_window_drawing();
 
 } // namespace tellura::ui
