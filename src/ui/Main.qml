@@ -14,9 +14,11 @@ Window {
     minimumHeight: 600
     title: "Tellura"
 
+    // The shell's background; the sign-in screens paint their own over the whole window.
     Rectangle {
         objectName: "windowBackground"
         anchors.fill: parent
+        visible: MainWindow.session.screen === "dashboard"
         gradient: Gradient {
             GradientStop { position: 0; color: "#f8fafc" }
             GradientStop { position: 1; color: "#edf1f6" }
