@@ -6,6 +6,7 @@
 #include "ui/quick_scene.hpp"
 
 #include <QPainter>
+#include <QSvgRenderer>
 #include <QtMath>
 #include <algorithm>
 #include <gtest/gtest.h>
