@@ -25,7 +25,7 @@ QString local_path_of(const QUrl& url)
 QSGImageNode* new_node(QQuickWindow& window, const QImage& image)
 {
     QSGImageNode* node = window.createImageNode();
-    node->setTexture(window.createTextureFromImage(image));
+    node->setTexture(window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
     node->setOwnsTexture(true);
     node->setFiltering(QSGTexture::Linear);
     return node;

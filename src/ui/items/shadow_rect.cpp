@@ -51,7 +51,7 @@ public:
         if (texture_ != nullptr && image.cacheKey() == image_key_) {
             return;
         }
-        QSGTexture* texture = window.createTextureFromImage(image);
+        QSGTexture* texture = window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas);
         for (QSGNode* slice = firstChild(); slice != nullptr; slice = slice->nextSibling()) {
             static_cast<QSGImageNode*>(slice)->setTexture(texture);
         }

@@ -241,7 +241,7 @@ QSGNode* TintedIcon::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData* /*d
             // picture goes into the window's texture atlas, with the other icons.
             delete node;
             node = window()->createImageNode();
-            node->setTexture(window()->createTextureFromImage(wanted));
+            node->setTexture(window()->createTextureFromImage(wanted, QQuickWindow::TextureCanUseAtlas));
             node->setOwnsTexture(true);
             node->setFiltering(QSGTexture::Linear);
             shown_ = wanted;
