@@ -85,21 +85,39 @@ void ScreenWatch::move_window(unsigned long window, int x, int y)
     XSync(connection_->display, False);
 }
 
+std::optional<long long> ScreenWatch::take_damage()
+{
+    Display* display = connection_->display;
+    while (XPending(display) > 0) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (connection_->handle(event)) {
+            const long long at = monotonic_ns();
+            XDamageSubtract(display, connection_->damage, None, None);
+            XFlush(display);
+            return at;
+        }
+    }
+    return std::nullopt;
+}
+
+int ScreenWatch::socket() const
+{
+    return ConnectionNumber(connection_->display);
+}
+
+void ScreenWatch::forget_damage()
+{
+    connection_->forget_damage();
+}
+
 std::optional<long long> ScreenWatch::next_damage(int timeout_ms)
 {
     Display* display = connection_->display;
     const long long deadline = monotonic_ns() + timeout_ms * 1000000LL;
     while (true) {
-        while (XPending(display) > 0) {
-            XEvent event;
-            XNextEvent(display, &event);
-            if (connection_->handle(event)) {
-                const long long at = monotonic_ns();
-                XDamageSubtract(display, connection_->damage, None, None);
-                XFlush(display);
-                return at;
-            }
-        }
+        if (const std::optional<long long> at = take_damage())
+            return at;
         const long long left_ms = (deadline - monotonic_ns()) / 1000000LL;
         if (left_ms <= 0)
             return std::nullopt;
@@ -132,6 +150,30 @@ long long ScreenWatch::wheel_notch(bool down)
     const long long sent = monotonic_ns();
     XTestFakeButtonEvent(display, button, True, CurrentTime);
     XTestFakeButtonEvent(display, button, False, CurrentTime);
+    XFlush(display);
+    return sent;
+}
+
+long long ScreenWatch::click(int x, int y)
+{
+    Display* display = connection_->display;
+    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+    connection_->forget_damage();
+    const long long sent = monotonic_ns();
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XFlush(display);
+    return sent;
+}
+
+long long ScreenWatch::key(unsigned long keysym)
+{
+    Display* display = connection_->display;
+    const KeyCode code = XKeysymToKeycode(display, keysym);
+    connection_->forget_damage();
+    const long long sent = monotonic_ns();
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
     XFlush(display);
     return sent;
 }

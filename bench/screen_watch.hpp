@@ -49,6 +49,21 @@ public:
     // One notch of the mouse wheel (button 5 down, button 4 up) at the pointer; returns when it was sent.
     long long wheel_notch(bool down);
 
+    // A click of the left button at (x, y) of the screen; returns when it was sent.
+    long long click(int x, int y);
+
+    // A press and release of the key that types `keysym` (an X keysym: Latin-1 characters are their own);
+    // returns when it was sent.
+    long long key(unsigned long keysym);
+
+    // From now on: what changed on the screen before this call does not count.
+    void forget_damage();
+
+    // For a caller that runs an event loop of its own: the connection's socket, and whether the watched
+    // pixels changed since the last look (without waiting), with the moment it was noticed.
+    int socket() const;
+    std::optional<long long> take_damage();
+
     // When a top-level window was first mapped since the last call of `reset_map_time`, 0 if none was.
     long long map_time() const;
     void reset_map_time();
