@@ -227,6 +227,27 @@ TEST(ShadowSlices, OneSmallBitmapForEveryLargeShape)
               card.image.cacheKey());
 }
 
+// A bitmap prepared ahead on a thread of its own is the one painted on demand, and is painted once: every
+// later request, also one made while it is still on its way, gets that same bitmap.
+TEST(ShadowSlices, PreparedAheadIsWhatIsPaintedOnDemand)
+{
+    const QColor shade(0x12, 0x34, 0x56, 41);
+    const QSize size(420, 446);
+    prepare_shadow_slices(size, 18, 36, shade);
+    const ShadowSlices first = shadow_slices(size, 18, 36, shade);
+    const ShadowSlices again = shadow_slices(QSize(421, 447), 18, 36, shade);
+    ASSERT_FALSE(first.image.isNull());
+    EXPECT_EQ(again.image.cacheKey(), first.image.cacheKey());
+
+    const ShadowSlices on_demand = shadow_slices(size, 18, 36, QColor(0x12, 0x34, 0x56, 42));
+    const QImage mask = blurred_rounded_rect_mask(
+        QSize(std::min(size.width(), 2 * (first.corner.width() - shadow_padding(36)) + 1),
+              std::min(size.height(), 2 * (first.corner.height() - shadow_padding(36)) + 1)),
+        18, 36);
+    EXPECT_EQ(first.image, colorize_mask(mask, shade));
+    EXPECT_EQ(first.corner, on_demand.corner);
+}
+
 TEST(ShadowMask, HalfCoverageAtTheEdgeAndNothingAtThePaddingBorder)
 {
     const QImage mask = blurred_rounded_rect_mask(QSize(200, 100), 0, 20);

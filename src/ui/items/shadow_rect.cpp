@@ -165,6 +165,20 @@ void ShadowRect::invalidateImage()
 {
     image_dirty_ = true;
     update();
+    prepareImage();
+}
+
+// Before the item is first drawn, its bitmap starts on its way as soon as the look is known, while the rest
+// of the window is being built. Changes after that (a hover's animated blur) are painted when drawn, as ever.
+void ShadowRect::prepareImage()
+{
+    if (drawn_ || window() == nullptr || width() <= 0 || height() <= 0 || color_.alpha() == 0) {
+        return;
+    }
+    const qreal dpr = window()->effectiveDevicePixelRatio();
+    const QSize size_px(static_cast<int>(std::ceil(width() * dpr)),
+                        static_cast<int>(std::ceil(height() * dpr)));
+    prepare_shadow_slices(size_px, radius_ * dpr, blur_ * dpr, color_);
 }
 
 void ShadowRect::geometryChange(const QRectF& new_geometry, const QRectF& old_geometry)
@@ -202,6 +216,7 @@ QSGNode* ShadowRect::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData* /*d
         image_dirty_ = true;
         return nullptr;
     }
+    drawn_ = true;
     const qreal dpr = window()->effectiveDevicePixelRatio();
     const QSize size_px(static_cast<int>(std::ceil(width() * dpr)),
                         static_cast<int>(std::ceil(height() * dpr)));

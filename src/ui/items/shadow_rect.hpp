@@ -57,6 +57,7 @@ protected:
 
 private:
     void invalidateImage();
+    void prepareImage();
     bool middleHidden(QSize full, qreal dpr) const;
 
     QColor color_{0, 0, 0, 64};
@@ -66,6 +67,8 @@ private:
     qreal blur_ = 0;
     bool hollow_ = false;
     bool image_dirty_ = true;
+    // Set once the item has been drawn: from then on its bitmap is not prepared ahead.
+    bool drawn_ = false;
     // What the slices of the current bitmap need for placing them again after size or offset changes, in
     // device pixels.
     QSize image_size_;
