@@ -142,40 +142,37 @@ void ScreenWatch::move_pointer(int x, int y)
     XFlush(connection_->display);
 }
 
-long long ScreenWatch::wheel_notch(bool down)
+// Presses and releases a button (`key` false) or a key at once, after forgetting what changed before; returns
+// when it was sent.
+long long ScreenWatch::press_and_release(unsigned int button_or_keycode, bool key)
 {
     Display* display = connection_->display;
-    const unsigned int button = down ? 5 : 4;
     connection_->forget_damage();
     const long long sent = monotonic_ns();
-    XTestFakeButtonEvent(display, button, True, CurrentTime);
-    XTestFakeButtonEvent(display, button, False, CurrentTime);
+    for (const Bool pressed : {True, False}) {
+        if (key)
+            XTestFakeKeyEvent(display, button_or_keycode, pressed, CurrentTime);
+        else
+            XTestFakeButtonEvent(display, button_or_keycode, pressed, CurrentTime);
+    }
     XFlush(display);
     return sent;
+}
+
+long long ScreenWatch::wheel_notch(bool down)
+{
+    return press_and_release(down ? 5 : 4, false);
 }
 
 long long ScreenWatch::click(int x, int y)
 {
-    Display* display = connection_->display;
-    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
-    connection_->forget_damage();
-    const long long sent = monotonic_ns();
-    XTestFakeButtonEvent(display, 1, True, CurrentTime);
-    XTestFakeButtonEvent(display, 1, False, CurrentTime);
-    XFlush(display);
-    return sent;
+    XTestFakeMotionEvent(connection_->display, -1, x, y, CurrentTime);
+    return press_and_release(1, false);
 }
 
 long long ScreenWatch::key(unsigned long keysym)
 {
-    Display* display = connection_->display;
-    const KeyCode code = XKeysymToKeycode(display, keysym);
-    connection_->forget_damage();
-    const long long sent = monotonic_ns();
-    XTestFakeKeyEvent(display, code, True, CurrentTime);
-    XTestFakeKeyEvent(display, code, False, CurrentTime);
-    XFlush(display);
-    return sent;
+    return press_and_release(XKeysymToKeycode(connection_->display, keysym), true);
 }
 
 long long ScreenWatch::map_time() const

@@ -69,6 +69,8 @@ public:
     void reset_map_time();
 
 private:
+    long long press_and_release(unsigned int button_or_keycode, bool key);
+
     struct Connection;
     std::unique_ptr<Connection> connection_;
 };

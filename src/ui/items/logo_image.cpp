@@ -1,5 +1,7 @@
 #include "ui/items/logo_image.hpp"
 
+#include "ui/items/local_path.hpp"
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QQuickWindow>
@@ -9,17 +11,6 @@
 
 namespace tellura::ui {
 namespace {
-
-QString local_path_of(const QUrl& url)
-{
-    if (url.scheme() == QLatin1String("qrc")) {
-        return QLatin1Char(':') + url.path();
-    }
-    if (url.isLocalFile()) {
-        return url.toLocalFile();
-    }
-    return {};
-}
 
 // The image node owns its texture, so a new picture or another window replaces both.
 QSGImageNode* new_node(QQuickWindow& window, const QImage& image)

@@ -1,5 +1,7 @@
 #include "ui/items/tinted_icon.hpp"
 
+#include "ui/items/local_path.hpp"
+
 #include <QCache>
 #include <QFile>
 #include <QHash>
@@ -15,18 +17,6 @@
 
 namespace tellura::ui {
 namespace {
-
-// qrc: and file: only: an icon never comes from the network.
-QString local_path_of(const QUrl& url)
-{
-    if (url.scheme() == QLatin1String("qrc")) {
-        return QLatin1Char(':') + url.path();
-    }
-    if (url.isLocalFile()) {
-        return url.toLocalFile();
-    }
-    return {};
-}
 
 // The SVGs read so far and the pictures painted from them, shared by every icon of the process. Pictures are
 // asked for while the scene graph is synchronised, on the render thread where there is one.
