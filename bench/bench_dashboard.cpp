@@ -1,14 +1,17 @@
 // The dashboard of a month with many due payments, in the running program: how long after the month's answer
 // the window shows it and answers input again, and how much memory it then holds.
 //
-//   bench_dashboard                  a reference run with 10 due payments, then the measured run with 2,000
-//   bench_dashboard --payments N     only a run with N due payments (repeat the option for more runs)
+//   bench_dashboard                    a reference run with 10 due payments, then the measured run with 2,000
+//   bench_dashboard --payments N       only a run with N due payments (repeat the option for more runs)
+//   bench_dashboard --renderer opengl  on OpenGL (Mesa's llvmpipe) rather than the program's own choice
 //
 // The payments are one-time costs dated in the current month and not paid, plus ten paid ones. Each run is a
-// fresh child process with the program alone (the fake service runs in this driver); Qt Quick draws on the
-// CPU (the offscreen platform unless QT_QPA_PLATFORM says otherwise).
-// The month's answer counts from the moment the program stops showing the month as loading, which is the
-// first thing it does with the answer on the UI thread.
+// fresh child process with the program alone (the fake service runs in this driver), on an Xvfb of the
+// benchmark's own, drawn the way the program draws there (the software adaptation). The month's answer counts
+// from the moment the program stops showing the month as loading, which is the first thing it does with the
+// answer on the UI thread, until the X server reports (DAMAGE) that the window's pixels changed. (Scrolling
+// the busy dashboard, against a bare ListView: bench_scrolling.)
+#include "bench_seeds.hpp"
 #include "program_bench.hpp"
 
 #include <QDir>
@@ -40,20 +43,6 @@ std::string number_text(const char* format, double value)
     return text;
 }
 
-void seed(bench::BenchService& service, std::int64_t user_id, int payments)
-{
-    const bench::Today today = bench::Today::now();
-    for (int i = 0; i < payments + 10; ++i) {
-        tellura::testing::TransactionSeed seed;
-        seed.description = "Betaling " + std::to_string(i + 1);
-        seed.amount = 5 + (i % 50);
-        seed.date = today.in_month(1 + i % 28);
-        if (i >= payments)
-            seed.paid_dates = {seed.date};
-        service.add(user_id, std::move(seed));
-    }
-}
-
 int run(const std::string& user, int payments)
 {
     bench::ProgramBench program;
@@ -66,6 +55,7 @@ int run(const std::string& user, int payments)
     QObject::connect(window.dashboard(), &tellura::app::DashboardState::dashboard_loading_changed,
                      window.dashboard(), [&] {
                          if (!window.dashboard()->dashboard_loading() && frames_at_answer < 0) {
+                             program.expect_change();
                              answered = Clock::now();
                              frames_at_answer = 0;
                          }
@@ -75,7 +65,7 @@ int run(const std::string& user, int payments)
     if (!program.wait_for([&] { return frames_at_answer == 0; }, "the month's answer"))
         return 1;
     // The answer is applied in the same turn of the event loop; the next frame shows the month.
-    const Clock::time_point drawn = program.next_frame();
+    const Clock::time_point drawn = program.pixels_changed();
     const Clock::time_point interactive = program.responsive();
     const int due = window.dashboard()->due_payments()->count();
     report("month's answer to its first frame", payments, number_text("%.1f ms", ms_since(answered, drawn)),
@@ -100,6 +90,6 @@ int main(int argc, char** argv)
         {"--payments",
          {10, 2000},
          [] { std::printf("%-44s %8s  %-28s %s\n", "figure", "payments", "measured", "reference"); },
-         seed,
+         bench::seed_due_payments,
          run});
 }

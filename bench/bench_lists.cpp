@@ -1,14 +1,18 @@
-// The costs list with many entries, in the running program: what a tab switch, a search keystroke, the page
-// size "Alles" and scrolling cost, and whether leaving the list gives its memory back.
+// The costs list with many entries, in the running program: what a tab switch, a search keystroke and the
+// page size "Alles" cost, and whether leaving the list gives its memory back. (Scrolling, against a bare
+// ListView: bench_scrolling.)
 //
-//   bench_lists                 a reference run with 100 entries, then the measured run with 10,000
-//   bench_lists --entries N     only a run with N entries (repeat the option for more runs)
+//   bench_lists                      a reference run with 100 entries, then the measured run with 10,000
+//   bench_lists --entries N          only a run with N entries (repeat the option for more runs)
+//   bench_lists --renderer opengl    on OpenGL (Mesa's llvmpipe) rather than the program's own choice
 //
 // The entries are costs: a fifth recurring, three fifths one-time, a fifth archived (so 10,000 entries give
 // 2,000 archived ones, the list that "Alles" shows), none of them due in the current month. Each run is a
-// fresh child process with the program alone (the fake service runs in this driver); Qt Quick draws on the
-// CPU (the offscreen platform unless QT_QPA_PLATFORM says otherwise).
-// Every time is from the input event until the frame that shows its result has been drawn.
+// fresh child process with the program alone (the fake service runs in this driver), on an Xvfb of the
+// benchmark's own, drawn the way the program draws there (the software adaptation). Clicks and keys go
+// through the X server (XTEST); every time runs from the input until the X server reports (DAMAGE) that the
+// window's pixels changed.
+#include "bench_seeds.hpp"
 #include "program_bench.hpp"
 
 #include <QDir>
@@ -65,23 +69,6 @@ std::string number_text(const char* format, double value)
     return text;
 }
 
-void seed(bench::BenchService& service, std::int64_t user_id, int entries)
-{
-    const bench::Today today = bench::Today::now();
-    for (int i = 0; i < entries; ++i) {
-        tellura::testing::TransactionSeed seed;
-        seed.description = "Aankoop " + std::to_string(i + 1) + " bij de winkel";
-        seed.amount = 1 + (i % 97) * 0.25;
-        const int kind = i % 5;
-        // Yearly entries of months before this one and one-time entries of earlier months: nothing of it is
-        // due in the current month, so the dashboard stays small.
-        seed.date = today.months_before(1 + i % 11, 1 + i % 28);
-        seed.recurrence = kind == 0 ? "jaarlijks" : "none";
-        seed.archived = kind == 4;
-        service.add(user_id, std::move(seed));
-    }
-}
-
 int run(const std::string& user, int entries)
 {
     bench::ProgramBench program;
@@ -93,13 +80,14 @@ int run(const std::string& user, int entries)
     program.settle(500);
     const double rss_before = bench::rss_mib();
 
-    // Opening the page: the list loads, then the recurring tab shows.
+    // Opening the page: it shows at once (its list still loading).
+    program.expect_change();
     Clock::time_point start = Clock::now();
     window.session()->set_page(QStringLiteral("kosten"));
+    report("open the costs page (until it shows)", entries,
+           number_text("%.1f ms", ms_since(start, program.pixels_changed())), "");
     if (!program.wait_for([&] { return window.transactions()->expense_count_mode1() > 0; }, "the list"))
         return 1;
-    report("open the costs page (load included)", entries,
-           number_text("%.1f ms", ms_since(start, program.next_frame())), "");
     program.settle();
 
     // Tab switches, page size 10.
@@ -109,9 +97,9 @@ int run(const std::string& user, int entries)
     for (int round = 0; round < 3; ++round) {
         for (const char* tab : tabs) {
             QQuickItem* target = program.item(QString::fromLatin1(tab));
-            start = Clock::now();
-            program.click(target);
-            switches.add(ms_since(start, program.next_frame()));
+            start = program.click(target);
+            switches.add(ms_since(start, program.pixels_changed()));
+            program.settle(150);
             most_rows = std::max(most_rows, program.count_items(QStringLiteral("TransactionRow")));
         }
     }
@@ -120,22 +108,23 @@ int run(const std::string& user, int entries)
 
     // Search keystrokes on the one-time tab; every entry matches every prefix of "aankoop".
     program.click(program.item(QStringLiteral("oneTimeTab")));
-    program.next_frame();
+    program.settle();
     program.click(program.item(QStringLiteral("searchInput")));
+    program.settle();
     Series keystrokes;
     most_rows = 0;
     const QString word = QStringLiteral("aankoop");
     for (const QChar character : word) {
-        start = Clock::now();
-        program.type(character);
-        keystrokes.add(ms_since(start, program.next_frame()));
+        start = program.type(character);
+        keystrokes.add(ms_since(start, program.pixels_changed()));
         most_rows = std::max(most_rows, program.count_items(QStringLiteral("TransactionRow")));
+        program.settle(150);
     }
     const int matching = window.transactions()->expense_rows_mode1()->count();
     for (qsizetype i = 0; i < word.size(); ++i) {
-        start = Clock::now();
-        program.backspace();
-        keystrokes.add(ms_since(start, program.next_frame()));
+        start = program.backspace();
+        keystrokes.add(ms_since(start, program.pixels_changed()));
+        program.settle(150);
     }
     report("search keystroke (all entries match)", entries, ms_text(keystrokes), "goal < 50 ms");
     report("  matching rows / row items, at most", entries,
@@ -157,9 +146,10 @@ int run(const std::string& user, int entries)
     const double rss_archive = bench::rss_mib();
     bench::reset_peak_rss();
     QQuickItem* selector = program.item(QStringLiteral("pageSizeSelector"));
+    program.expect_change();
     start = Clock::now();
     QMetaObject::invokeMethod(selector, "activated", Q_ARG(int, 3));
-    const double alles_ms = ms_since(start, program.next_frame());
+    const double alles_ms = ms_since(start, program.pixels_changed());
     const int shown = window.transactions()->expense_rows_mode2()->count();
     report("\"Alles\" on the archive tab", entries, number_text("%.1f ms", alles_ms), "goal < 500 ms");
     report("  peak VmRSS while it opens", entries, number_text("%.1f MiB", bench::peak_rss_mib()),
@@ -171,20 +161,15 @@ int run(const std::string& user, int entries)
                std::to_string(program.count_items(QStringLiteral("TransactionRow"))),
            "");
 
-    // Scrolling down the whole list with a touchpad's small steps, then with wheel notches.
+    // Down the whole list with a touchpad's small steps, then with wheel notches (their times: see
+    // bench_scrolling), so that every row has been shown before the memory is looked at.
     QQuickItem* viewport = program.item(QStringLiteral("viewport"));
     const QPointF centre = viewport->mapToScene(QPointF(viewport->width() / 2, viewport->height() / 2));
     for (const int step : {40, 120}) {
-        Series frames;
         for (int i = 0; i < 300; ++i) {
-            start = Clock::now();
             program.wheel(centre, -step);
-            frames.add(ms_since(start, program.next_frame()));
+            program.next_frame();
         }
-        report(step == 40 ? "scroll frame, 40 px steps (300 frames)"
-                          : "scroll frame, 120 px steps (300 frames)",
-               entries, ms_text(frames) + ", " + std::to_string(frames.above(1000.0 / 60)) + " over 16.7",
-               "goal: none over 16.7 ms");
     }
     report("  row items while scrolled", entries,
            std::to_string(program.count_items(QStringLiteral("TransactionRow"))), "");
@@ -212,6 +197,6 @@ int main(int argc, char** argv)
         {"--entries",
          {100, 10000},
          [] { std::printf("%-44s %7s  %-34s %s\n", "figure", "entries", "measured", "reference"); },
-         seed,
+         bench::seed_costs,
          run});
 }

@@ -4,13 +4,21 @@
 // benchmark's own process runs a fake service on loopback and gives each scenario an account with generated
 // entries (BenchService); each scenario then runs in a fresh child process, the program's real start-up and
 // window signed in to that account (ProgramBench). So the child's time and memory are the program's alone.
+//
+// The child draws on a real display, an Xvfb of the benchmark's own, the way the program draws there. Its
+// clicks and keys go through the X server (XTEST) and a figure's time runs until the X server reports
+// (DAMAGE) that the window's pixels changed: what reaches the screen, the platform's path included.
 
 #include "app/startup/application.hpp"
 #include "app/startup/command_line.hpp"
+#include "app/startup/texture_atlas.hpp"
 #include "app/startup/window_renderer.hpp"
 #include "app/tasks/task_runner.hpp"
 #include "core/net/abort.hpp"
 #include "fake_service/fake_service.hpp"
+#include "screen_watch.hpp"
+#include "support/child_process.hpp"
+#include "ui/drawing/window_drawing.hpp"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,8 +26,8 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -173,6 +181,17 @@ public:
             return false;
         QObject::connect(quick_window(), &QQuickWindow::frameSwapped, quick_window(),
                          [this] { last_frame_ = Clock::now(), ++frames_; });
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            screen_ = std::make_unique<ScreenWatch>(qEnvironmentVariable("DISPLAY").toStdString());
+            if (!screen_->ok()) {
+                std::fprintf(stderr, "cannot watch the display (DAMAGE and XTEST needed)\n");
+                return false;
+            }
+            screen_->watch(quick_window()->winId());
+            // Keys go to the active window.
+            quick_window()->requestActivate();
+            wait_for([this] { return quick_window()->isActive(); }, "the window to become active", 5000);
+        }
         return true;
     }
 
@@ -214,6 +233,38 @@ public:
         return last_frame_;
     }
 
+    // The moment the window's pixels next change after the last input (or expect_change()), on a display as
+    // the X server reports it; the event loop runs meanwhile. On the offscreen platform: when the next frame
+    // is drawn.
+    Clock::time_point pixels_changed(int timeout_ms = 10000)
+    {
+        if (!screen_)
+            return next_frame(timeout_ms);
+        std::optional<long long> at = screen_->take_damage();
+        if (!at) {
+            QEventLoop loop;
+            QSocketNotifier notifier(screen_->socket(), QSocketNotifier::Read);
+            QObject::connect(&notifier, &QSocketNotifier::activated, &loop, [&] {
+                if ((at = screen_->take_damage()))
+                    loop.quit();
+            });
+            QTimer::singleShot(timeout_ms, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        if (!at) {
+            std::fprintf(stderr, "the window did not change within %d ms\n", timeout_ms);
+            return Clock::now();
+        }
+        return Clock::time_point(std::chrono::nanoseconds(*at));
+    }
+
+    // What the window showed so far is drawn: the next pixels_changed() is about what happens from now on.
+    void expect_change()
+    {
+        if (screen_)
+            screen_->forget_damage();
+    }
+
     // The UI thread's queue is worked off: a zero timer posted now has run (the window answers input).
     Clock::time_point responsive()
     {
@@ -241,19 +292,39 @@ public:
         QTest::qWait(50);
     }
 
-    void click(QQuickItem* target)
+    // A click in the middle of `target` (through the X server on a display); returns when it was sent.
+    Clock::time_point click(QQuickItem* target)
     {
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        if (screen_) {
+            const QPoint on_screen = quick_window()->mapToGlobal(centre.toPoint());
+            return Clock::time_point(std::chrono::nanoseconds(screen_->click(on_screen.x(), on_screen.y())));
+        }
+        const Clock::time_point sent = Clock::now();
         QTest::mouseClick(quick_window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        return sent;
     }
 
-    void type(QChar character)
+    // A typed Latin-1 character; returns when it was sent.
+    Clock::time_point type(QChar character)
     {
+        if (screen_)
+            return Clock::time_point(std::chrono::nanoseconds(screen_->key(character.unicode())));
+        const Clock::time_point sent = Clock::now();
         QTest::sendKeyEvent(QTest::Click, quick_window(), Qt::Key_unknown, QString(character),
                             Qt::NoModifier);
+        return sent;
     }
 
-    void backspace() { QTest::keyClick(quick_window(), Qt::Key_Backspace); }
+    Clock::time_point backspace()
+    {
+        constexpr unsigned long kBackSpaceKeysym = 0xff08;
+        if (screen_)
+            return Clock::time_point(std::chrono::nanoseconds(screen_->key(kBackSpaceKeysym)));
+        const Clock::time_point sent = Clock::now();
+        QTest::keyClick(quick_window(), Qt::Key_Backspace);
+        return sent;
+    }
 
     // One wheel step of `pixels` (negative: down) over the scene point.
     void wheel(QPointF at, int pixels)
@@ -289,11 +360,29 @@ private:
     }
 
     QTemporaryDir home_;
+    std::unique_ptr<ScreenWatch> screen_;
     std::unique_ptr<tellura::app::TaskRunner> runner_;
     std::unique_ptr<tellura::app::Application> app_;
     Clock::time_point last_frame_{};
     int frames_ = 0;
 };
+
+// What the program's main() sets up before its QGuiApplication exists, for a child that runs the program.
+inline void prepare_program_process()
+{
+    tellura::app::limit_texture_atlas();
+    tellura::ui::prepare_window_drawing();
+    spdlog::set_level(spdlog::level::off);
+}
+
+// What the program's main() sets up once its QGuiApplication exists: on a display, the renderer the program
+// chooses there.
+inline void choose_program_renderer()
+{
+    if (tellura::app::window_renderer_for(QGuiApplication::platformName().toStdString()) ==
+        tellura::app::WindowRenderer::Software)
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
 
 // Runs this program again as a child with `arguments` (after "--child") and passes its standard output
 // through; false when the child fails.
@@ -312,9 +401,10 @@ inline bool run_child(const std::string& self, const std::string& arguments)
 }
 
 // The shared main of the program benchmarks. Started as "--child USER SIZE" it is one scenario's child: the
-// program alone, drawn on the CPU (offscreen unless QT_QPA_PLATFORM says otherwise), measured by `run`.
-// Otherwise it is the driver: it seeds one account per size (`size_flag N`, repeatable; `default_sizes`
-// without one), prints the table's heading and runs a child for each.
+// program alone, on the driver's display, measured by `run`. Otherwise it is the driver: it starts an Xvfb
+// of its own, seeds one account per size (`size_flag N`, repeatable; `default_sizes` without one), prints
+// the table's heading and runs a child for each. The child draws the way the program chooses on that
+// display (the software adaptation), or with `--renderer opengl` on OpenGL (Mesa's llvmpipe).
 struct Scenarios {
     const char* size_flag;
     std::vector<int> default_sizes;
@@ -326,19 +416,9 @@ struct Scenarios {
 inline int scenarios_main(int argc, char** argv, const Scenarios& scenarios)
 {
     if (argc > 3 && std::string(argv[1]) == "--child") {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        // A frame is drawn as soon as it is asked for, so that a frame's time is the work it takes (the
-        // platform otherwise waits a few milliseconds to gather updates).
-        if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
-            qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
-        spdlog::set_level(spdlog::level::off);
+        prepare_program_process();
         QGuiApplication gui(argc, argv);
-        QQuickStyle::setStyle(QStringLiteral("Basic"));
-        // On a display, the renderer the program would choose there.
-        if (tellura::app::window_renderer_for(QGuiApplication::platformName().toStdString()) ==
-            tellura::app::WindowRenderer::Software)
-            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        choose_program_renderer();
         return scenarios.run(argv[2], std::atoi(argv[3]));
     }
     std::vector<int> sizes;
@@ -349,6 +429,17 @@ inline int scenarios_main(int argc, char** argv, const Scenarios& scenarios)
     if (sizes.empty())
         sizes = scenarios.default_sizes;
 
+    tellura::testing::VirtualDisplay xvfb;
+    if (!xvfb.name()) {
+        std::fprintf(stderr, "cannot start Xvfb\n");
+        return 1;
+    }
+    qputenv("DISPLAY", QByteArray::fromStdString(*xvfb.name()));
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string(argv[i]) == "--renderer" && std::string(argv[i + 1]) == "opengl")
+            qputenv("QSG_RHI_BACKEND", "opengl");
+    }
     QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
     BenchService service;

@@ -10,9 +10,9 @@
 #include "app/startup/window_renderer.hpp"
 #include "app/tasks/task_runner.hpp"
 #include "core/net/abort.hpp"
+#include "ui/drawing/window_drawing.hpp"
 
 #include <QGuiApplication>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QtPlugin>
 #include <QtQml/qqmlextensionplugin.h>
@@ -45,6 +45,7 @@ int main(int argc, char* argv[])
     using namespace tellura::app;
 
     limit_texture_atlas();
+    tellura::ui::prepare_window_drawing();
     configure_logger();
 
     std::string failure;
@@ -67,7 +68,6 @@ int main(int argc, char* argv[])
         const FatalMessageGuard guard;
         gui.emplace(argc, argv);
     }
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
     if (window_renderer_for(QGuiApplication::platformName().toStdString()) == WindowRenderer::Software)
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 

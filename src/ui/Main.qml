@@ -1,10 +1,11 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Tellura
 import Tellura.App
 
 // The one window of the program. Everything it shows comes from MainWindow; the router picks the screen.
-ApplicationWindow {
+// A plain Window: the controls' modules load only with the first screen that has a control (a drop-down, a
+// dialog, the language list), not with the sign-in screen; they take the application's font ("Inter").
+Window {
     id: window
 
     width: 1200
@@ -12,9 +13,12 @@ ApplicationWindow {
     minimumWidth: 940
     minimumHeight: 600
     title: "Tellura"
-    font.family: "Inter"
 
-    background: Rectangle {
+    // The shell's background; the sign-in screens paint their own over the whole window.
+    Rectangle {
+        objectName: "windowBackground"
+        anchors.fill: parent
+        visible: MainWindow.session.screen !== "login" && MainWindow.session.screen !== "twofactor"
         gradient: Gradient {
             GradientStop { position: 0; color: "#f8fafc" }
             GradientStop { position: 1; color: "#edf1f6" }

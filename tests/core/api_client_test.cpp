@@ -291,8 +291,14 @@ TEST_F(ApiClientTest, PlainHttpToAnotherHostIsWarnedAbout)
     test::LogCapture capture;
     ApiClient loopback(store_, "http://127.0.0.1:1");
     ApiClient tls(store_, "https://api.example.test");
+    EXPECT_TRUE(loopback.base_origin().has_value());
+    EXPECT_TRUE(tls.base_origin().has_value());
     EXPECT_EQ(capture.text().find("plain http"), std::string::npos);
+    // Said when the client first looks at its address, and only then.
     ApiClient plain(store_, "http://api.example.test/");
+    EXPECT_EQ(capture.text().find("plain http"), std::string::npos);
+    EXPECT_TRUE(plain.base_origin().has_value());
+    EXPECT_TRUE(plain.base_origin().has_value());
     const std::string log = capture.text();
     EXPECT_NE(log.find("plain http"), std::string::npos);
     EXPECT_EQ(log.find("plain http"), log.rfind("plain http"));

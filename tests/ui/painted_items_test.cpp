@@ -6,6 +6,7 @@
 #include "ui/quick_scene.hpp"
 
 #include <QPainter>
+#include <QSvgRenderer>
 #include <QtMath>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -180,6 +181,37 @@ TEST(ShadowRect, SlicesLookLikeTheFullSizeShadow)
     }
 }
 
+// A hollow shadow leaves out its middle, which the opaque card above it hides: the picture is the same, and
+// where no card covers it the middle is indeed gone while the rim stays.
+TEST(ShadowRect, HollowLeavesOutOnlyWhatTheCardHides)
+{
+    const QString card = QStringLiteral(R"(
+        Item {
+            width: 400; height: 300
+            ShadowRect { x: 50; y: 50; width: 300; height: 200; radius: 16; blur: %1; offsetY: %2
+                         color: "#40000000"; hollow: %3 }
+            Rectangle { visible: %4; x: 50; y: 50; width: 300; height: 200; radius: 16; color: "white"
+                        border.width: 1; border.color: "#80e5e7eb" }
+        })");
+    struct Case {
+        qreal blur, offset_y;
+    };
+    for (const Case shape : {Case{3, 1}, Case{12, 4}, Case{36, 10}}) {
+        const auto render = [&](bool hollow, bool covered) {
+            QuickScene scene(card.arg(shape.blur)
+                                 .arg(shape.offset_y)
+                                 .arg(QLatin1String(hollow ? "true" : "false"))
+                                 .arg(QLatin1String(covered ? "true" : "false")));
+            EXPECT_TRUE(scene.root() != nullptr) << scene.errors().toStdString();
+            return scene.render();
+        };
+        EXPECT_EQ(render(true, true), render(false, true)) << "blur " << shape.blur;
+        const QImage uncovered = render(true, false);
+        EXPECT_EQ(rgba_at(uncovered, 200, 150), qRgb(255, 255, 255)) << "blur " << shape.blur;
+        EXPECT_LT(qGray(rgba_at(uncovered, 200, 252 + shape.offset_y)), 255) << "blur " << shape.blur;
+    }
+}
+
 // However large the card, its shadow is drawn from one small bitmap, shared by every card of that radius,
 // blur and colour.
 TEST(ShadowSlices, OneSmallBitmapForEveryLargeShape)
@@ -193,6 +225,27 @@ TEST(ShadowSlices, OneSmallBitmapForEveryLargeShape)
     EXPECT_LT(card.image.height(), 200);
     EXPECT_NE(shadow_slices(QSize(300, 200), 16, 24, QColor(0, 0, 0, 39)).image.cacheKey(),
               card.image.cacheKey());
+}
+
+// A bitmap prepared ahead on a thread of its own is the one painted on demand, and is painted once: every
+// later request, also one made while it is still on its way, gets that same bitmap.
+TEST(ShadowSlices, PreparedAheadIsWhatIsPaintedOnDemand)
+{
+    const QColor shade(0x12, 0x34, 0x56, 41);
+    const QSize size(420, 446);
+    prepare_shadow_slices(size, 18, 36, shade);
+    const ShadowSlices first = shadow_slices(size, 18, 36, shade);
+    const ShadowSlices again = shadow_slices(QSize(421, 447), 18, 36, shade);
+    ASSERT_FALSE(first.image.isNull());
+    EXPECT_EQ(again.image.cacheKey(), first.image.cacheKey());
+
+    const ShadowSlices on_demand = shadow_slices(size, 18, 36, QColor(0x12, 0x34, 0x56, 42));
+    const QImage mask = blurred_rounded_rect_mask(
+        QSize(std::min(size.width(), 2 * (first.corner.width() - shadow_padding(36)) + 1),
+              std::min(size.height(), 2 * (first.corner.height() - shadow_padding(36)) + 1)),
+        18, 36);
+    EXPECT_EQ(first.image, colorize_mask(mask, shade));
+    EXPECT_EQ(first.corner, on_demand.corner);
 }
 
 TEST(ShadowMask, HalfCoverageAtTheEdgeAndNothingAtThePaddingBorder)
@@ -275,6 +328,34 @@ TEST(PictureItem, RoundedCornersAndContainFit)
     EXPECT_EQ(qAlpha(rgba_at(image, 45, 10)), 0);
     EXPECT_EQ(qAlpha(rgba_at(image, 45, 80)), 0);
     EXPECT_GT(qAlpha(rgba_at(image, 1, 45)), 200);
+}
+
+// The logo item draws exactly what an Image of the same picture, decoded at the same height, fitted and
+// centred, draws.
+TEST(LogoImage, DrawsWhatImageDraws)
+{
+    struct Case {
+        int width, height, decoded_height;
+    };
+    // The sign-in card's logo, the sidebar's, and one fitted into a larger box (scaled up, centred both
+    // ways).
+    for (const Case box : {Case{352, 46, 46}, Case{108, 44, 44}, Case{200, 120, 46}}) {
+        const QString sizes = QStringLiteral("width: %1; height: %2").arg(box.width).arg(box.height);
+        const QString decoded = QStringLiteral("sourceSize.height: %1").arg(box.decoded_height);
+        QuickScene image(QStringLiteral(R"(
+            Item { %1
+                Image { %1; source: "qrc:/qt/qml/Tellura/images/logo.png"; %2
+                        fillMode: Image.PreserveAspectFit; smooth: true } })")
+                             .arg(sizes, decoded));
+        QuickScene logo(QStringLiteral(R"(
+            Item { %1
+                LogoImage { %1; source: "qrc:/qt/qml/Tellura/images/logo.png"; decodedHeight: %2 } })")
+                            .arg(sizes)
+                            .arg(box.decoded_height));
+        ASSERT_TRUE(image.root() != nullptr && logo.root() != nullptr)
+            << image.errors().toStdString() << logo.errors().toStdString();
+        EXPECT_EQ(logo.render(), image.render()) << box.width << "x" << box.height;
+    }
 }
 
 TEST(PictureItem, NullImageDrawsNothing)

@@ -4,7 +4,7 @@
 #include "app/selftest/service_check.hpp"
 #include "core/api/base_url.hpp"
 #include "core/format/decimal.hpp"
-#include "core/net/curl_global.hpp"
+#include "core/net/curl_library.hpp"
 #include "core/net/http_transport.hpp"
 #include "core/settings.hpp"
 

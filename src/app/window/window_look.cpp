@@ -3,18 +3,20 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <algorithm>
 
 namespace tellura::app {
 
-QImage paint_window_icon(int size)
-{
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+namespace {
 
-    QPainter painter(&image);
+// The icon's picture into the square `size` × `size` at the painter's origin.
+void paint_icon_figure(QPainter& painter, int size)
+{
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     // Drawn on a 512 grid and scaled, so every size shows the same picture.
     painter.scale(size / 512.0, size / 512.0);
@@ -50,13 +52,47 @@ QImage paint_window_icon(int size)
     painter.drawArc(QRectF(226, 70, 68, 68), 50 * 16, 260 * 16);
     painter.drawLine(QPointF(212, 96), QPointF(262, 96));
     painter.drawLine(QPointF(212, 114), QPointF(258, 114));
+    painter.restore();
+}
+
+// The window icon painted at the size the window system asks for, when it asks: no bitmap is painted at
+// start-up for sizes nobody shows, nor kept.
+class PaintedIconEngine : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode /*mode*/, QIcon::State /*state*/) override
+    {
+        const int size = std::min(rect.width(), rect.height());
+        painter->save();
+        painter->translate(rect.x() + (rect.width() - size) / 2, rect.y() + (rect.height() - size) / 2);
+        paint_icon_figure(*painter, size);
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override
+    {
+        return QPixmap::fromImage(paint_window_icon(std::min(size.width(), size.height())));
+    }
+
+    QIconEngine* clone() const override { return new PaintedIconEngine; }
+    QString key() const override { return QStringLiteral("tellura-window-icon"); }
+    bool isNull() override { return false; }
+};
+
+} // namespace
+
+QImage paint_window_icon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paint_icon_figure(painter, size);
     painter.end();
     return image;
 }
 
 void apply_window_look()
 {
-    QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(paint_window_icon())));
+    QGuiApplication::setWindowIcon(QIcon(new PaintedIconEngine));
     QFont font = QGuiApplication::font();
     font.setFamily(QStringLiteral("Inter"));
     QGuiApplication::setFont(font);

@@ -8,8 +8,9 @@ namespace tellura::app {
 // two small feet and a red euro coin above it.
 QImage paint_window_icon(int size = 512);
 
-// What every window of the program shares and QML cannot set itself: the icon and the default font family
-// "Inter" (taken from the installed fonts). Needs the QGuiApplication; call before the first window is made.
+// What every window of the program shares and QML cannot set itself: the icon (painted at each size the
+// window system asks for) and the default font family "Inter" (taken from the installed fonts), which the
+// controls take as well. Needs the QGuiApplication; call before the first window is made.
 void apply_window_look();
 
 } // namespace tellura::app

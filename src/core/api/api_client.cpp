@@ -1,7 +1,7 @@
 #include "core/api/api_client.hpp"
 
 #include "core/api/base_url.hpp"
-#include "core/net/curl_global.hpp"
+#include "core/net/curl_library.hpp"
 #include "core/records/user.hpp"
 
 #include <cstdint>
@@ -40,7 +40,7 @@ std::int64_t saturating_mul(std::int64_t a, std::int64_t b)
 }
 
 // A bearer token sent in clear text to a host other than this machine can be read on the way. One client
-// lives for the whole run, so this is said once.
+// lives for the whole run, and it looks at its address once, so this is said once.
 void warn_about_plain_http(const std::optional<net::UrlOrigin>& origin)
 {
     if (origin && origin->scheme == "http" && !net::is_loopback_host(origin->host)) {
@@ -60,9 +60,8 @@ std::string serialise(const nlohmann::json& body)
 
 Result<std::shared_ptr<ApiClient>, std::string> ApiClient::create(std::shared_ptr<auth::TokenStore> store)
 {
-    if (!net::ensure_curl_initialized()) {
-        return fail(std::string("the HTTP library could not be initialised"));
-    }
+    // libcurl is opened and set up with the first request (core/net/curl_library.hpp); a failure there
+    // fails that request.
     return std::make_shared<ApiClient>(std::move(store), base_url_from_environment());
 }
 
@@ -70,10 +69,18 @@ ApiClient::ApiClient(std::shared_ptr<auth::TokenStore> store, std::string_view b
                      net::TransportOptions options)
     : store_(std::move(store))
     , base_url_(strip_trailing_slashes(base_url))
-    , base_origin_(net::parse_origin(base_url_))
     , transport_(std::move(options))
 {
-    warn_about_plain_http(base_origin_);
+}
+
+const std::optional<net::UrlOrigin>& ApiClient::base_origin() const
+{
+    // Parsed by libcurl, which is opened with the first request rather than with the program.
+    std::call_once(base_origin_parsed_, [this] {
+        base_origin_ = net::parse_origin(base_url_);
+        warn_about_plain_http(base_origin_);
+    });
+    return base_origin_;
 }
 
 std::string ApiClient::url(std::string_view path) const
@@ -255,7 +262,7 @@ Result<std::string, ApiErrorKind> ApiClient::fetch_image_bytes(const auth::Sessi
     // Judged on the URL as libcurl parses it, also for a joined path: "@host/x" joined to the base URL
     // names another host.
     std::optional<std::string> token;
-    if (base_origin_ && net::parse_origin(target) == base_origin_) {
+    if (base_origin() && net::parse_origin(target) == base_origin()) {
         token = session.access_token;
     }
     auto answer = send(make_request(HttpMethod::Get, std::move(target), std::nullopt, token));

@@ -31,7 +31,8 @@ using net::HttpResponse;
 // session_client.hpp), which the endpoint calls take.
 class ApiClient {
 public:
-    // Base URL from TELLURA_BASE_URL or the built-in endpoint. Fails only when libcurl cannot start.
+    // Base URL from TELLURA_BASE_URL or the built-in endpoint. Does not fail: libcurl is opened with the
+    // first request, and a request fails when it cannot be.
     static Result<std::shared_ptr<ApiClient>, std::string> create(std::shared_ptr<auth::TokenStore> store);
 
     // An explicit base URL (trailing slashes are removed here too) and transport settings.
@@ -42,6 +43,9 @@ public:
     ApiClient& operator=(const ApiClient&) = delete;
 
     const std::string& base_url() const { return base_url_; }
+    // The base URL's scheme, host and port as libcurl parses it (nothing when it does not parse), worked out
+    // at the first call; a plain-http address of a host other than this machine is warned about then.
+    const std::optional<net::UrlOrigin>& base_origin() const;
     const std::shared_ptr<auth::TokenStore>& token_store() const { return store_; }
 
     // The base URL followed directly by the path; nothing is inserted or escaped.
@@ -118,7 +122,8 @@ private:
 
     std::shared_ptr<auth::TokenStore> store_;
     std::string base_url_;
-    std::optional<net::UrlOrigin> base_origin_;
+    mutable std::once_flag base_origin_parsed_;
+    mutable std::optional<net::UrlOrigin> base_origin_;
     net::HttpTransport transport_;
     std::mutex refresh_lock_;
     std::mutex listeners_lock_; // guards session_refused_listeners_ for one copy or addition

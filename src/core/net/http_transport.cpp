@@ -1,7 +1,7 @@
 #include "core/net/http_transport.hpp"
 
 #include "core/net/abort.hpp"
-#include "core/net/curl_global.hpp"
+#include "core/net/curl_library.hpp"
 #include "core/net/url_parts.hpp"
 
 #include <algorithm>
@@ -23,7 +23,7 @@ struct EasyHandleCache {
     ~EasyHandleCache()
     {
         if (handle != nullptr) {
-            curl_easy_cleanup(handle);
+            curl_ready().easy_cleanup(handle);
         }
     }
 };
@@ -34,21 +34,21 @@ CURL* thread_easy_handle()
 {
     thread_local EasyHandleCache cache;
     if (cache.handle == nullptr) {
-        cache.handle = curl_easy_init();
+        cache.handle = curl_ready().easy_init();
     } else {
-        curl_easy_reset(cache.handle);
+        curl_ready().easy_reset(cache.handle);
     }
     return cache.handle;
 }
 
 struct UrlDeleter {
-    void operator()(CURLU* u) const { curl_url_cleanup(u); }
+    void operator()(CURLU* u) const { curl_ready().url_cleanup(u); }
 };
 struct SlistDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist* list) const { curl_ready().slist_free_all(list); }
 };
 struct MimeDeleter {
-    void operator()(curl_mime* mime) const { curl_mime_free(mime); }
+    void operator()(curl_mime* mime) const { curl_ready().mime_free(mime); }
 };
 
 // Hands a part's bytes to libcurl as it sends them (and again from the start should it need to resend), so
@@ -90,8 +90,8 @@ struct PartReader {
 bool set_part_bytes(curl_mimepart* part, std::string_view bytes)
 {
     auto reader = std::make_unique<PartReader>(PartReader{bytes});
-    if (curl_mime_data_cb(part, static_cast<curl_off_t>(bytes.size()), &PartReader::read, &PartReader::seek,
-                          &PartReader::free, reader.get()) != CURLE_OK) {
+    if (curl_ready().mime_data_cb(part, static_cast<curl_off_t>(bytes.size()), &PartReader::read,
+                                  &PartReader::seek, &PartReader::free, reader.get()) != CURLE_OK) {
         return false;
     }
     reader.release(); // the part frees it
@@ -222,7 +222,7 @@ TransportErrorKind classify(CURLcode code, const TransferState& state)
 
 std::string describe(CURLcode code, const char* error_buffer)
 {
-    std::string text = curl_easy_strerror(code);
+    std::string text = curl_ready().easy_strerror(code);
     if (error_buffer != nullptr && error_buffer[0] != '\0') {
         text += ": ";
         text += error_buffer;
@@ -257,7 +257,7 @@ std::optional<TransportError> refusal_before_start()
         return error(TransportErrorKind::Aborted, "transfers are shut down");
     }
     if (!ensure_curl_initialized()) {
-        return error(TransportErrorKind::Other, "curl_global_init failed");
+        return error(TransportErrorKind::Other, "libcurl cannot be opened or set up");
     }
     return std::nullopt;
 }
@@ -269,12 +269,13 @@ Result<UrlHandle, TransportError> parsed_url(const std::string& text)
     if (text.find('\0') != std::string::npos) {
         return fail(error(TransportErrorKind::BadUrl, "URL holds a NUL character"));
     }
-    UrlHandle url(curl_url());
+    UrlHandle url(curl_ready().url());
     if (!url) {
         return fail(error(TransportErrorKind::Other, "out of memory"));
     }
-    if (const CURLUcode rc = curl_url_set(url.get(), CURLUPART_URL, text.c_str(), 0); rc != CURLUE_OK) {
-        return fail(error(TransportErrorKind::BadUrl, curl_url_strerror(rc)));
+    if (const CURLUcode rc = curl_ready().url_set(url.get(), CURLUPART_URL, text.c_str(), 0);
+        rc != CURLUE_OK) {
+        return fail(error(TransportErrorKind::BadUrl, curl_ready().url_strerror(rc)));
     }
     return url;
 }
@@ -285,7 +286,7 @@ Result<HeaderList, TransportError> header_list(const HttpRequest& request)
 {
     HeaderList list;
     auto append = [&list](const std::string& line) {
-        curl_slist* grown = curl_slist_append(list.get(), line.c_str());
+        curl_slist* grown = curl_ready().slist_append(list.get(), line.c_str());
         if (grown == nullptr) {
             return false;
         }
@@ -322,17 +323,17 @@ Result<MimeBody, TransportError> multipart_body(CURL* curl, const std::vector<Mu
     if (parts.empty()) {
         return mime;
     }
-    mime.reset(curl_mime_init(curl));
+    mime.reset(curl_ready().mime_init(curl));
     if (!mime) {
         return fail(error(TransportErrorKind::Other, "out of memory"));
     }
     for (const auto& part : parts) {
-        curl_mimepart* mime_part = curl_mime_addpart(mime.get());
-        if (mime_part == nullptr || curl_mime_name(mime_part, part.name.c_str()) != CURLE_OK ||
+        curl_mimepart* mime_part = curl_ready().mime_addpart(mime.get());
+        if (mime_part == nullptr || curl_ready().mime_name(mime_part, part.name.c_str()) != CURLE_OK ||
             !set_part_bytes(mime_part, part.bytes()) ||
-            (part.file_name && curl_mime_filename(mime_part, part.file_name->c_str()) != CURLE_OK) ||
+            (part.file_name && curl_ready().mime_filename(mime_part, part.file_name->c_str()) != CURLE_OK) ||
             (!part.content_type.empty() &&
-             curl_mime_type(mime_part, part.content_type.c_str()) != CURLE_OK)) {
+             curl_ready().mime_type(mime_part, part.content_type.c_str()) != CURLE_OK)) {
             return fail(error(TransportErrorKind::Other, "could not build the multipart body"));
         }
     }
@@ -344,54 +345,57 @@ Result<MimeBody, TransportError> multipart_body(CURL* curl, const std::vector<Mu
 void set_transfer_options(CURL* curl, const TransportOptions& options, CURLU* url, curl_slist* headers,
                           TransferState& state, char* error_buffer)
 {
-    curl_easy_setopt(curl, CURLOPT_CURLU, url);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, options.user_agent.c_str());
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connect_timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(options.total_timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &on_header);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &state);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &on_body);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &state);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &on_progress);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error_buffer);
+    const CurlFunctions& lib = curl_ready();
+    lib.easy_setopt(curl, CURLOPT_CURLU, url);
+    lib.easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib.easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib.easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib.easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    lib.easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    lib.easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    lib.easy_setopt(curl, CURLOPT_USERAGENT, options.user_agent.c_str());
+    lib.easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connect_timeout.count()));
+    lib.easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(options.total_timeout.count()));
+    lib.easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    lib.easy_setopt(curl, CURLOPT_HEADERFUNCTION, &on_header);
+    lib.easy_setopt(curl, CURLOPT_HEADERDATA, &state);
+    lib.easy_setopt(curl, CURLOPT_WRITEFUNCTION, &on_body);
+    lib.easy_setopt(curl, CURLOPT_WRITEDATA, &state);
+    lib.easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    lib.easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &on_progress);
+    lib.easy_setopt(curl, CURLOPT_ERRORBUFFER, error_buffer);
 }
 
 // The method, and the body: the multipart form, the caller's bytes, or an explicitly empty body for a method
 // that would otherwise send none.
 void set_method_and_body(CURL* curl, const HttpRequest& request, curl_mime* mime)
 {
+    const CurlFunctions& lib = curl_ready();
     if (request.method == HttpMethod::Get) {
-        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+        lib.easy_setopt(curl, CURLOPT_HTTPGET, 1L);
     } else if (request.method != HttpMethod::Post) {
-        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method_name(request.method).data());
+        lib.easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method_name(request.method).data());
     }
     static const char kEmpty[] = "";
     if (mime != nullptr) {
-        curl_easy_setopt(curl, CURLOPT_MIMEPOST, mime);
+        lib.easy_setopt(curl, CURLOPT_MIMEPOST, mime);
     } else if (request.body) {
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body->data());
+        lib.easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
+        lib.easy_setopt(curl, CURLOPT_POSTFIELDS, request.body->data());
     } else if (request.method != HttpMethod::Get && request.method != HttpMethod::Delete) {
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(0));
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, kEmpty);
+        lib.easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(0));
+        lib.easy_setopt(curl, CURLOPT_POSTFIELDS, kEmpty);
     }
 }
 
 // The handle outlives this call; nothing it keeps may point at this call's locals.
 void forget_call_locals(CURL* curl)
 {
-    curl_easy_setopt(curl, CURLOPT_CURLU, nullptr);
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
-    curl_easy_setopt(curl, CURLOPT_MIMEPOST, nullptr);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
+    const CurlFunctions& lib = curl_ready();
+    lib.easy_setopt(curl, CURLOPT_CURLU, nullptr);
+    lib.easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
+    lib.easy_setopt(curl, CURLOPT_MIMEPOST, nullptr);
+    lib.easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
 }
 
 // How one finished transfer went, as libcurl left it.
@@ -406,11 +410,11 @@ TransferEnd run_transfer(CURL* curl)
 {
     TransferEnd end;
     const auto started = std::chrono::steady_clock::now();
-    end.code = curl_easy_perform(curl);
+    end.code = curl_ready().easy_perform(curl);
     end.elapsed_ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
             .count();
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &end.final_status);
+    curl_ready().easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &end.final_status);
     return end;
 }
 

@@ -1,6 +1,6 @@
 #include "core/net/url_parts.hpp"
 
-#include "core/net/curl_global.hpp"
+#include "core/net/curl_library.hpp"
 
 #include <curl/curl.h>
 #include <memory>
@@ -10,7 +10,7 @@ namespace tellura::net {
 namespace {
 
 struct UrlHandleDeleter {
-    void operator()(CURLU* handle) const { curl_url_cleanup(handle); }
+    void operator()(CURLU* handle) const { curl_ready().url_cleanup(handle); }
 };
 using UrlHandle = std::unique_ptr<CURLU, UrlHandleDeleter>;
 
@@ -20,13 +20,15 @@ UrlHandle parse(std::string_view url)
     if (url.find('\0') != std::string_view::npos) {
         return nullptr;
     }
-    ensure_curl_initialized();
-    UrlHandle handle(curl_url());
+    if (!ensure_curl_initialized()) {
+        return nullptr;
+    }
+    UrlHandle handle(curl_ready().url());
     if (!handle) {
         return nullptr;
     }
     const std::string text(url);
-    if (curl_url_set(handle.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) {
+    if (curl_ready().url_set(handle.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) {
         return nullptr;
     }
     return handle;
@@ -35,11 +37,11 @@ UrlHandle parse(std::string_view url)
 std::optional<std::string> part(CURLU* handle, CURLUPart which, unsigned int flags = 0)
 {
     char* value = nullptr;
-    if (curl_url_get(handle, which, &value, flags) != CURLUE_OK || value == nullptr) {
+    if (curl_ready().url_get(handle, which, &value, flags) != CURLUE_OK || value == nullptr) {
         return std::nullopt;
     }
     std::string copy(value);
-    curl_free(value);
+    curl_ready().free(value);
     return copy;
 }
 

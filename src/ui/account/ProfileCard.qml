@@ -36,6 +36,7 @@ Item {
         offsetY: 1
         blur: 2
         color: Theme.cardShadowStrong
+        hollow: true
     }
 
     Rectangle {

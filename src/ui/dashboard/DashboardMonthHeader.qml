@@ -40,6 +40,7 @@ Item {
         radius: Theme.cardRadius
         offsetY: 1
         blur: 3
+        hollow: true
     }
 
     Rectangle {

@@ -29,6 +29,7 @@ Item {
         offsetY: root.hovered ? 4 : 1
         blur: root.hovered ? 12 : 3
         color: root.hovered ? Theme.withAlphaByte(Theme.black, 15) : Theme.cardShadow
+        hollow: true
 
         Behavior on offsetY {
             NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: Theme.easeOutCurve }

@@ -187,7 +187,7 @@ QSGNode* GradientFill::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData* /
         node = window()->createImageNode();
         node->setOwnsTexture(true);
         node->setFiltering(QSGTexture::Linear);
-        QSGTexture* texture = window()->createTextureFromImage(image);
+        QSGTexture* texture = window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas);
         node->setTexture(texture);
         node->setSourceRect(QRectF(QPointF(0, 0), texture->textureSize()));
         image_dirty_ = false;

@@ -2,12 +2,15 @@
 
 #include <QCache>
 #include <QColor>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace tellura::ui {
@@ -86,6 +89,9 @@ struct SliceCache {
     std::mutex lock;
     // Cost is the byte size of the bitmap; a card's slices take some tens of kilobytes.
     QCache<QString, ShadowSlices> entries{8 * 1024 * 1024};
+    // Bitmaps being painted on threads of their own (prepare_shadow_slices); a finished one stays here, a
+    // few of them for the whole run.
+    QHash<QString, std::shared_future<ShadowSlices>> pending;
 };
 
 SliceCache& slice_cache()
@@ -154,44 +160,98 @@ QImage blurred_rounded_rect_mask(QSize size, qreal radius, qreal blur)
     return mask;
 }
 
+namespace {
+
+// What the slices of one shadow are made of, and the key they are cached under.
+struct SliceRequest {
+    QSize shape;
+    qreal radius = 0;
+    qreal blur = 0;
+    QColor color;
+    int corner = 0;
+    int core = 0;
+    QString key;
+};
+
+SliceRequest slice_request(QSize size, qreal radius, qreal blur, const QColor& color)
+{
+    SliceRequest request;
+    request.blur = std::max<qreal>(blur, 0);
+    request.radius = std::clamp<qreal>(radius, 0, std::min(size.width(), size.height()) / 2.0);
+    request.color = color;
+    const int pad = shadow_padding(request.blur);
+    // A column is the same along the whole edge once the blur, reaching `reach` pixels either way, sees only
+    // the straight part of the outline (the corner arc and its anti-aliased pixel left behind). The corner
+    // slice ends one such column early, so that filtering next to the stretched column reads equal pixels.
+    request.corner = pad + static_cast<int>(std::ceil(request.radius)) + 2 + blur_reach(request.blur / 2.0);
+    request.core = 2 * (request.corner - pad) + 1;
+    request.shape = QSize(std::min(size.width(), request.core), std::min(size.height(), request.core));
+    request.key = QStringLiteral("%1x%2/%3/%4/%5")
+                      .arg(request.shape.width())
+                      .arg(request.shape.height())
+                      .arg(request.radius, 0, 'g', 6)
+                      .arg(request.blur, 0, 'g', 6)
+                      .arg(color.rgba(), 8, 16, QLatin1Char('0'));
+    return request;
+}
+
+// Paints the bitmap of `request` and keeps it in the cache.
+ShadowSlices paint_slices(const SliceRequest& request)
+{
+    ShadowSlices slices;
+    slices.image =
+        colorize_mask(blurred_rounded_rect_mask(request.shape, request.radius, request.blur), request.color);
+    SliceCache& cache = slice_cache();
+    std::lock_guard guard(cache.lock);
+    cache.entries.insert(request.key, new ShadowSlices(slices),
+                         static_cast<qsizetype>(slices.image.sizeInBytes()));
+    return slices;
+}
+
+} // namespace
+
+void prepare_shadow_slices(QSize size, qreal radius, qreal blur, const QColor& color)
+{
+    if (size.isEmpty()) {
+        return;
+    }
+    const SliceRequest request = slice_request(size, radius, blur, color);
+    SliceCache& cache = slice_cache();
+    std::lock_guard guard(cache.lock);
+    if (cache.entries.contains(request.key) || cache.pending.contains(request.key)) {
+        return;
+    }
+    cache.pending.insert(request.key,
+                         std::async(std::launch::async, [request] { return paint_slices(request); }).share());
+}
+
 ShadowSlices shadow_slices(QSize size, qreal radius, qreal blur, const QColor& color)
 {
     if (size.isEmpty()) {
         return {};
     }
-    blur = std::max<qreal>(blur, 0);
-    radius = std::clamp<qreal>(radius, 0, std::min(size.width(), size.height()) / 2.0);
-    const int pad = shadow_padding(blur);
-    // A column is the same along the whole edge once the blur, reaching `reach` pixels either way, sees only
-    // the straight part of the outline (the corner arc and its anti-aliased pixel left behind). The corner
-    // slice ends one such column early, so that filtering next to the stretched column reads equal pixels.
-    const int corner = pad + static_cast<int>(std::ceil(radius)) + 2 + blur_reach(blur / 2.0);
-    const int core = 2 * (corner - pad) + 1;
-    const QSize shape(std::min(size.width(), core), std::min(size.height(), core));
-
-    const QString key = QStringLiteral("%1x%2/%3/%4/%5")
-                            .arg(shape.width())
-                            .arg(shape.height())
-                            .arg(radius, 0, 'g', 6)
-                            .arg(blur, 0, 'g', 6)
-                            .arg(color.rgba(), 8, 16, QLatin1Char('0'));
+    const SliceRequest request = slice_request(size, radius, blur, color);
     SliceCache& cache = slice_cache();
+    ShadowSlices slices;
+    std::optional<std::shared_future<ShadowSlices>> on_its_way;
     {
         std::lock_guard guard(cache.lock);
-        if (const ShadowSlices* hit = cache.entries.object(key)) {
-            return *hit;
+        if (const ShadowSlices* hit = cache.entries.object(request.key)) {
+            slices = *hit;
+        } else if (const auto found = cache.pending.constFind(request.key);
+                   found != cache.pending.constEnd()) {
+            on_its_way = *found;
         }
     }
-
-    ShadowSlices slices;
-    slices.image = colorize_mask(blurred_rounded_rect_mask(shape, radius, blur), color);
+    if (on_its_way) {
+        slices = on_its_way->get();
+    } else if (slices.image.isNull()) {
+        slices = paint_slices(request);
+    }
     // Along an axis that is not stretched, the middle pixel maps onto itself.
     const QSize image_size = slices.image.size();
-    slices.corner = QSize(size.width() > core ? corner : image_size.width() / 2,
-                          size.height() > core ? corner : image_size.height() / 2);
-
-    std::lock_guard guard(cache.lock);
-    cache.entries.insert(key, new ShadowSlices(slices), static_cast<qsizetype>(slices.image.sizeInBytes()));
+    slices.corner = QSize(size.width() > request.core ? request.corner : image_size.width() / 2,
+                          size.height() > request.core ? request.corner : image_size.height() / 2);
     return slices;
 }
 

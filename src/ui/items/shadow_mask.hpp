@@ -31,6 +31,12 @@ struct ShadowSlices {
 // bitmap shared by every shape of one (radius, blur, colour) that is large enough, built once and cached.
 ShadowSlices shadow_slices(QSize size, qreal radius, qreal blur, const QColor& color);
 
+// Starts painting the bitmap that shadow_slices() gives for these arguments on a thread of its own, unless it
+// is cached or on its way; shadow_slices() then waits for it rather than painting it again. A shadow item
+// asks for its bitmap as soon as its look is known, so that the blur is done while the rest of the window is
+// still being built rather than in the middle of the first frame.
+void prepare_shadow_slices(QSize size, qreal radius, qreal blur, const QColor& color);
+
 // The mask painted in `color` (Format_ARGB32_Premultiplied): every pixel takes the colour with the colour's
 // own alpha scaled by the mask's coverage.
 QImage colorize_mask(const QImage& mask, const QColor& color);

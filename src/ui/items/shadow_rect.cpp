@@ -51,7 +51,7 @@ public:
         if (texture_ != nullptr && image.cacheKey() == image_key_) {
             return;
         }
-        QSGTexture* texture = window.createTextureFromImage(image);
+        QSGTexture* texture = window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas);
         for (QSGNode* slice = firstChild(); slice != nullptr; slice = slice->nextSibling()) {
             static_cast<QSGImageNode*>(slice)->setTexture(texture);
         }
@@ -61,8 +61,8 @@ public:
     }
 
     // Lays the slices out for a shadow of `full` device pixels whose top-left corner is at `origin` (item
-    // units).
-    void place(QPointF origin, QSize full, QSize image, QSize corner, qreal dpr)
+    // units); the middle slice stays empty unless `with_middle`.
+    void place(QPointF origin, QSize full, QSize image, QSize corner, qreal dpr, bool with_middle)
     {
         const AxisCuts xs = cut_axis(full.width(), image.width(), corner.width());
         const AxisCuts ys = cut_axis(full.height(), image.height(), corner.height());
@@ -75,7 +75,10 @@ public:
                 const QRectF source(xs.source[column], ys.source[row],
                                     xs.source[column + 1] - xs.source[column],
                                     ys.source[row + 1] - ys.source[row]);
-                slice->setRect(QRectF(origin + target.topLeft() / dpr, target.size() / dpr));
+                const bool middle = row == 1 && column == 1;
+                slice->setRect(middle && !with_middle
+                                   ? QRectF()
+                                   : QRectF(origin + target.topLeft() / dpr, target.size() / dpr));
                 slice->setSourceRect(source);
                 slice = static_cast<QSGImageNode*>(slice->nextSibling());
             }
@@ -148,10 +151,34 @@ void ShadowRect::setBlur(qreal blur)
     emit blurChanged();
 }
 
+void ShadowRect::setHollow(bool hollow)
+{
+    if (hollow_ == hollow) {
+        return;
+    }
+    hollow_ = hollow;
+    update();
+    emit hollowChanged();
+}
+
 void ShadowRect::invalidateImage()
 {
     image_dirty_ = true;
     update();
+    prepareImage();
+}
+
+// Before the item is first drawn, its bitmap starts on its way as soon as the look is known, while the rest
+// of the window is being built. Changes after that (a hover's animated blur) are painted when drawn, as ever.
+void ShadowRect::prepareImage()
+{
+    if (drawn_ || window() == nullptr || width() <= 0 || height() <= 0 || color_.alpha() == 0) {
+        return;
+    }
+    const qreal dpr = window()->effectiveDevicePixelRatio();
+    const QSize size_px(static_cast<int>(std::ceil(width() * dpr)),
+                        static_cast<int>(std::ceil(height() * dpr)));
+    prepare_shadow_slices(size_px, radius_ * dpr, blur_ * dpr, color_);
 }
 
 void ShadowRect::geometryChange(const QRectF& new_geometry, const QRectF& old_geometry)
@@ -171,6 +198,16 @@ void ShadowRect::itemChange(ItemChange change, const ItemChangeData& value)
     }
 }
 
+// The middle slice is the shape's area inset by the corner slices' reach beyond the shape, moved by the
+// offset; when both axes are sliced and the offset is smaller than that inset, it lies inside the shape's
+// straight edges, where a hollow shadow's shape hides it.
+bool ShadowRect::middleHidden(QSize full, qreal dpr) const
+{
+    const bool sliced = image_size_.width() < full.width() && image_size_.height() < full.height();
+    return hollow_ && sliced && corner_.width() - padding_ > std::abs(offset_x_) * dpr &&
+           corner_.height() - padding_ > std::abs(offset_y_) * dpr;
+}
+
 QSGNode* ShadowRect::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData* /*data*/)
 {
     auto* node = static_cast<SlicedShadowNode*>(old_node);
@@ -179,6 +216,7 @@ QSGNode* ShadowRect::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData* /*d
         image_dirty_ = true;
         return nullptr;
     }
+    drawn_ = true;
     const qreal dpr = window()->effectiveDevicePixelRatio();
     const QSize size_px(static_cast<int>(std::ceil(width() * dpr)),
                         static_cast<int>(std::ceil(height() * dpr)));
@@ -198,8 +236,9 @@ QSGNode* ShadowRect::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData* /*d
         padding_ = shadow_padding(blur_ * dpr);
         image_dirty_ = false;
     }
-    node->place(QPointF(offset_x_, offset_y_) - QPointF(padding_, padding_) / dpr,
-                size_px + QSize(2 * padding_, 2 * padding_), image_size_, corner_, dpr);
+    const QSize full = size_px + QSize(2 * padding_, 2 * padding_);
+    node->place(QPointF(offset_x_, offset_y_) - QPointF(padding_, padding_) / dpr, full, image_size_, corner_,
+                dpr, !middleHidden(full, dpr));
     return node;
 }
 

@@ -12,6 +12,10 @@ namespace tellura::ui {
 // every shadow of the same radius, blur and colour shares (see shadow_slices()), so its cost does not grow
 // with the item's size; plain image nodes, so every scene-graph backend draws it, the software renderer
 // included, where shader effects draw nothing.
+//
+// `hollow`: the shape is opaque where the shadow's middle lies, so nothing of the middle is ever seen; it is
+// then not drawn (the largest part of a big card's shadow: the whole card's area once more each frame). The
+// rim around the shape is drawn as ever.
 class ShadowRect : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -20,6 +24,7 @@ class ShadowRect : public QQuickItem {
     Q_PROPERTY(qreal offsetX READ offsetX WRITE setOffsetX NOTIFY offsetXChanged)
     Q_PROPERTY(qreal offsetY READ offsetY WRITE setOffsetY NOTIFY offsetYChanged)
     Q_PROPERTY(qreal blur READ blur WRITE setBlur NOTIFY blurChanged)
+    Q_PROPERTY(bool hollow READ hollow WRITE setHollow NOTIFY hollowChanged)
 
 public:
     explicit ShadowRect(QQuickItem* parent = nullptr);
@@ -34,6 +39,8 @@ public:
     void setOffsetY(qreal offset);
     qreal blur() const { return blur_; }
     void setBlur(qreal blur);
+    bool hollow() const { return hollow_; }
+    void setHollow(bool hollow);
 
 signals:
     void colorChanged();
@@ -41,6 +48,7 @@ signals:
     void offsetXChanged();
     void offsetYChanged();
     void blurChanged();
+    void hollowChanged();
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old_node, UpdatePaintNodeData* data) override;
@@ -49,13 +57,18 @@ protected:
 
 private:
     void invalidateImage();
+    void prepareImage();
+    bool middleHidden(QSize full, qreal dpr) const;
 
     QColor color_{0, 0, 0, 64};
     qreal radius_ = 0;
     qreal offset_x_ = 0;
     qreal offset_y_ = 0;
     qreal blur_ = 0;
+    bool hollow_ = false;
     bool image_dirty_ = true;
+    // Set once the item has been drawn: from then on its bitmap is not prepared ahead.
+    bool drawn_ = false;
     // What the slices of the current bitmap need for placing them again after size or offset changes, in
     // device pixels.
     QSize image_size_;

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <QColor>
-#include <QQuickPaintedItem>
-#include <QSvgRenderer>
+#include <QImage>
+#include <QQuickItem>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
-#include <memory>
 
 namespace tellura::ui {
 
@@ -15,7 +14,11 @@ namespace tellura::ui {
 //
 // `name` picks one of the icons bundled with the module ("receipt", or the class form "bi bi-receipt");
 // `source` takes any qrc: or file: URL of an SVG and wins over `name` when both are set.
-class TintedIcon : public QQuickPaintedItem {
+//
+// Each SVG is read once per process, and each picture (file, size in device pixels, colour) painted once and
+// shared by every icon that shows it; the picture goes to the scene graph as a plain image, so on a GPU (or a
+// CPU rasteriser) the icons of a window share the texture atlas and are drawn together, not one by one.
+class TintedIcon : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
@@ -34,9 +37,12 @@ public:
     QColor color() const { return color_; }
     void setColor(const QColor& color);
     // True while an SVG is loaded and will be drawn.
-    bool valid() const { return renderer_ != nullptr; }
+    bool valid() const { return !path_.isEmpty(); }
 
-    void paint(QPainter* painter) override;
+    // The picture of the SVG at `path` fitted (aspect ratio kept, centred) into `size` logical pixels at
+    // `device_pixel_ratio`, every painted pixel in `color` with the artwork's coverage; shared and cached.
+    // Null when the file is no SVG.
+    static QImage picture(const QString& path, QSizeF size, qreal device_pixel_ratio, const QColor& color);
 
     // The resource path of a bundled icon, or an empty string when `name` is not an icon name.
     static QString bundledIconPath(const QString& name);
@@ -49,6 +55,9 @@ signals:
 
 protected:
     void componentComplete() override;
+    QSGNode* updatePaintNode(QSGNode* old_node, UpdatePaintNodeData* data) override;
+    void geometryChange(const QRectF& new_geometry, const QRectF& old_geometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     void reload();
@@ -56,7 +65,11 @@ private:
     QString name_;
     QUrl source_;
     QColor color_{Qt::black};
-    std::unique_ptr<QSvgRenderer> renderer_;
+    // The SVG file shown; empty when there is none.
+    QString path_;
+    // The picture the node shows, and whether it must be looked up again.
+    QImage shown_;
+    bool picture_dirty_ = true;
 };
 
 } // namespace tellura::ui

@@ -39,6 +39,7 @@ Item {
         offsetY: card._hovered ? 4 : 0
         blur: card._hovered ? 12 : 0
         color: card._hovered ? Theme.withAlphaByte(Theme.black, 0x1f) : Theme.withAlphaByte(Theme.black, 0)
+        hollow: true
 
         Behavior on offsetY {
             NumberAnimation { duration: 160; easing.type: Easing.Bezier; easing.bezierCurve: Theme.easeOutCurve }

@@ -21,6 +21,7 @@ Item {
         offsetY: 1
         blur: 3
         color: Theme.withAlphaByte(Theme.black, 10)
+        hollow: true
     }
 
     Rectangle {

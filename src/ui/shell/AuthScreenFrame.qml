@@ -32,6 +32,7 @@ Item {
         offsetY: 10
         blur: 36
         color: Theme.withAlphaByte(Theme.black, 0x1f)
+        hollow: true
     }
 
     Rectangle {

@@ -20,6 +20,7 @@ Item {
         offsetY: 1
         blur: 3
         color: Theme.cardShadow
+        hollow: true
     }
 
     Rectangle {

@@ -24,16 +24,12 @@ Item {
         card_height: 446
         spacing: 11
 
-        Image {
+        LogoImage {
             objectName: "logo"
             width: 352
             height: 46
             source: "qrc:/qt/qml/Tellura/images/logo.png"
-            sourceSize.height: 46
-            fillMode: Image.PreserveAspectFit
-            horizontalAlignment: Image.AlignHCenter
-            verticalAlignment: Image.AlignVCenter
-            smooth: true
+            decodedHeight: 46
             Accessible.role: Accessible.Graphic
             Accessible.name: ""
         }

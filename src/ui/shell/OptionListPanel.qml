@@ -41,6 +41,7 @@ Popup {
             offsetY: 4
             blur: 16
             color: Theme.withAlphaByte(Theme.black, 0x22)
+            hollow: true
         }
 
         Rectangle {

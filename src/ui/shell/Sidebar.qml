@@ -107,7 +107,7 @@ Rectangle {
                     Layout.preferredWidth: 208
                     Layout.preferredHeight: 60
 
-                    Image {
+                    LogoImage {
                         objectName: "logo"
                         x: 8
                         y: 8
@@ -116,9 +116,7 @@ Rectangle {
                         source: "qrc:/qt/qml/Tellura/images/logo.png"
                         // Decoded at the size it is drawn: a mipmapped texture costs a CPU rasteriser much
                         // of the first frame.
-                        sourceSize.height: 44
-                        fillMode: Image.PreserveAspectFit
-                        smooth: true
+                        decodedHeight: 44
                         Accessible.role: Accessible.Graphic
                         Accessible.name: ""
                     }

@@ -34,6 +34,7 @@ Item {
         offsetY: 1
         blur: 3
         color: Theme.cardShadow
+        hollow: true
     }
 
     Rectangle {

@@ -31,6 +31,7 @@ Item {
         offsetY: 1
         blur: 3
         color: Theme.cardShadow
+        hollow: true
     }
 
     Rectangle {

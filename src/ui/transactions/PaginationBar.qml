@@ -53,6 +53,7 @@ Item {
         offsetY: 1
         blur: 3
         color: Theme.cardShadow
+        hollow: true
     }
 
     Rectangle {

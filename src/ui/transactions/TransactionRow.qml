@@ -107,7 +107,7 @@ Item {
                 height: Math.max(dateText.implicitHeight,
                                  root._showFrequency || root._showCostType || root._showReceipt ? 18 : 0)
                 spacing: 6
-                clip: true
+                clip: implicitWidth > width
 
                 Text {
                     id: dateText

@@ -4,6 +4,7 @@
 #include "core/platform/private_files.hpp"
 #include "core/platform/random_bytes.hpp"
 #include "core/platform/regular_files.hpp"
+#include "core/platform/shared_library.hpp"
 
 #include <algorithm>
 #include <array>
@@ -11,8 +12,9 @@
 #include <climits>
 #include <cstdint>
 #include <memory>
-#include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <optional>
+#include <string.h>
 #include <unistd.h>
 
 // Without the Windows user-bound protection, the data is sealed with AES-256-GCM under a random key kept in
@@ -31,10 +33,84 @@ struct Key {
     Key() = default;
     Key(const Key& other) = default;
     Key& operator=(const Key&) = default;
-    ~Key() { OPENSSL_cleanse(bytes.data(), bytes.size()); }
+    ~Key() { ::explicit_bzero(bytes.data(), bytes.size()); }
 };
 
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+// The cipher functions of OpenSSL's libcrypto, opened when data is first sealed or opened rather than with
+// the program: a start on the sign-in screen has no session to open, and libcrypto costs a start more than a
+// mebibyte and some milliseconds.
+struct Cipher {
+    decltype(&::EVP_CIPHER_CTX_new) ctx_new = nullptr;
+    decltype(&::EVP_CIPHER_CTX_free) ctx_free = nullptr;
+    decltype(&::EVP_CIPHER_CTX_ctrl) ctx_ctrl = nullptr;
+    decltype(&::EVP_aes_256_gcm) aes_256_gcm = nullptr;
+    decltype(&::EVP_EncryptInit_ex) encrypt_init = nullptr;
+    decltype(&::EVP_EncryptUpdate) encrypt_update = nullptr;
+    decltype(&::EVP_EncryptFinal_ex) encrypt_final = nullptr;
+    decltype(&::EVP_DecryptInit_ex) decrypt_init = nullptr;
+    decltype(&::EVP_DecryptUpdate) decrypt_update = nullptr;
+    decltype(&::EVP_DecryptFinal_ex) decrypt_final = nullptr;
+};
+
+constexpr const char* kCryptoLibrary = "libcrypto.so.3";
+
+// libcrypto's cipher functions, opened once; null when the library or one of them is missing.
+const Cipher* cipher()
+{
+    static const std::optional<Cipher> functions = []() -> std::optional<Cipher> {
+        void* library = open_shared_library(kCryptoLibrary);
+        if (library == nullptr) {
+            return std::nullopt;
+        }
+        Cipher found;
+        bool complete = true;
+        const auto look_up = [&](auto& slot, const char* name) {
+            slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(
+                shared_library_symbol(library, name));
+            complete = complete && slot != nullptr;
+        };
+        look_up(found.ctx_new, "EVP_CIPHER_CTX_new");
+        look_up(found.ctx_free, "EVP_CIPHER_CTX_free");
+        look_up(found.ctx_ctrl, "EVP_CIPHER_CTX_ctrl");
+        look_up(found.aes_256_gcm, "EVP_aes_256_gcm");
+        look_up(found.encrypt_init, "EVP_EncryptInit_ex");
+        look_up(found.encrypt_update, "EVP_EncryptUpdate");
+        look_up(found.encrypt_final, "EVP_EncryptFinal_ex");
+        look_up(found.decrypt_init, "EVP_DecryptInit_ex");
+        look_up(found.decrypt_update, "EVP_DecryptUpdate");
+        look_up(found.decrypt_final, "EVP_DecryptFinal_ex");
+        if (!complete) {
+            return std::nullopt;
+        }
+        return found;
+    }();
+    return functions ? &*functions : nullptr;
+}
+
+// A cipher context that frees itself.
+class CipherContext {
+public:
+    explicit CipherContext(const Cipher& functions)
+        : functions_(functions)
+        , ctx_(functions.ctx_new())
+    {
+    }
+    ~CipherContext()
+    {
+        if (ctx_ != nullptr) {
+            functions_.ctx_free(ctx_);
+        }
+    }
+    CipherContext(const CipherContext&) = delete;
+    CipherContext& operator=(const CipherContext&) = delete;
+
+    EVP_CIPHER_CTX* get() const { return ctx_; }
+    explicit operator bool() const { return ctx_ != nullptr; }
+
+private:
+    const Cipher& functions_;
+    EVP_CIPHER_CTX* ctx_;
+};
 
 std::filesystem::path key_file_for(const std::filesystem::path& stored_at)
 {
@@ -67,7 +143,7 @@ Result<KeyState, std::string> read_key(const std::filesystem::path& file, Key& k
     if (whole) {
         std::copy_n(text.begin(), kKeySize, key.bytes.begin());
     }
-    OPENSSL_cleanse(text.data(), text.size());
+    ::explicit_bzero(text.data(), text.size());
     return whole ? KeyState::Present : KeyState::Damaged;
 }
 
@@ -137,17 +213,21 @@ Result<std::string, std::string> protect_data(std::string_view plain, const std:
     if (!fill_random_bytes(std::span(nonce, kNonceSize))) {
         return fail(std::string("no random bytes for the nonce"));
     }
-    CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    const Cipher* aes = cipher();
+    if (aes == nullptr) {
+        return fail(std::string("AES-256-GCM unavailable: cannot open ") + kCryptoLibrary);
+    }
+    CipherContext ctx(*aes);
     int length = 0;
     int final_length = 0;
-    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) != 1 ||
-        EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, key->bytes.data(), nonce) != 1 ||
-        EVP_EncryptUpdate(ctx.get(), cipher_text, &length,
-                          reinterpret_cast<const unsigned char*>(plain.data()),
-                          static_cast<int>(plain.size())) != 1 ||
-        EVP_EncryptFinal_ex(ctx.get(), cipher_text + length, &final_length) != 1 ||
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, cipher_text + plain.size()) != 1) {
+    if (!ctx || aes->encrypt_init(ctx.get(), aes->aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
+        aes->ctx_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) != 1 ||
+        aes->encrypt_init(ctx.get(), nullptr, nullptr, key->bytes.data(), nonce) != 1 ||
+        aes->encrypt_update(ctx.get(), cipher_text, &length,
+                            reinterpret_cast<const unsigned char*>(plain.data()),
+                            static_cast<int>(plain.size())) != 1 ||
+        aes->encrypt_final(ctx.get(), cipher_text + length, &final_length) != 1 ||
+        aes->ctx_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, cipher_text + plain.size()) != 1) {
         return fail(openssl_failure("encryption"));
     }
     return out;
@@ -183,18 +263,22 @@ Result<std::string, std::string> unprotect_data(std::string_view protected_bytes
     std::copy_n(cipher_text + text_size, kTagSize, tag.begin());
     std::string out(text_size, '\0');
     auto* plain = reinterpret_cast<unsigned char*>(out.data());
-    CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    const Cipher* aes = cipher();
+    if (aes == nullptr) {
+        return fail(std::string("AES-256-GCM unavailable: cannot open ") + kCryptoLibrary);
+    }
+    CipherContext ctx(*aes);
     int length = 0;
     int final_length = 0;
-    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) != 1 ||
-        EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, key.bytes.data(), nonce) != 1 ||
-        EVP_DecryptUpdate(ctx.get(), plain, &length, cipher_text, static_cast<int>(text_size)) != 1 ||
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag.data()) != 1) {
+    if (!ctx || aes->decrypt_init(ctx.get(), aes->aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
+        aes->ctx_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) != 1 ||
+        aes->decrypt_init(ctx.get(), nullptr, nullptr, key.bytes.data(), nonce) != 1 ||
+        aes->decrypt_update(ctx.get(), plain, &length, cipher_text, static_cast<int>(text_size)) != 1 ||
+        aes->ctx_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag.data()) != 1) {
         return fail(openssl_failure("decryption"));
     }
-    if (EVP_DecryptFinal_ex(ctx.get(), plain + length, &final_length) != 1) {
-        OPENSSL_cleanse(out.data(), out.size());
+    if (aes->decrypt_final(ctx.get(), plain + length, &final_length) != 1) {
+        ::explicit_bzero(out.data(), out.size());
         return fail(std::string(
             "AES-256-GCM authentication failed: the data was changed or sealed with another key"));
     }
