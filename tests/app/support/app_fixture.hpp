@@ -126,11 +126,10 @@ protected:
 
     // Waits until every request under way (but those held at the fake) has been answered and its result
     // handled, for checks that a late result, or a request that must not come, changes nothing.
-    void settle() { settle(runner()); }
-    void settle(app::TaskRunner& runner)
+    void settle()
     {
         const auto held = [this] { return fake_ ? fake_->held_count() : std::size_t{0}; };
-        EXPECT_TRUE(wait_until_quiet(runner, held)) << "the pool never came to rest";
+        EXPECT_TRUE(wait_until_quiet(runner(), held)) << "the pool never came to rest";
     }
 
     // Waits until the service has seen `count` requests to `pattern`, then settles.
