@@ -1,6 +1,6 @@
 // The account page's three forms: validation in the current language, and what each request does.
 #include "app/handlers/account_handlers.hpp"
-#include "app/support/handler_fixture.hpp"
+#include "app/support/app_fixture.hpp"
 #include "core/format/budget_month.hpp"
 #include "core/text/text_table.hpp"
 
@@ -77,19 +77,19 @@ TEST(AccountValidation, StartDayText)
     }
 }
 
-class AccountHandlers : public HandlerFixture {
+class AccountHandlers : public tellura::test::AppFixture {
 protected:
     AccountHandlers()
+        : AppFixture({.service = Service::signed_in, .workers = 2, .window = true})
     {
         context_.load = load_context();
         context_.dashboard_month = std::make_shared<YearMonthCell>(tellura::YearMonth{2024, 3});
     }
-    ~AccountHandlers() override { tellura::set_period_start_day(1); }
 
-    AccountState& account() { return *window_.account(); }
+    AccountState& account() { return *window().account(); }
     QString message() { return account().profile_message(); }
     bool is_error() { return account().profile_message_is_error(); }
-    std::size_t details_reads() { return service_.count("GET", "/api/userDetails"); }
+    std::size_t details_reads() { return fake().count("GET", "/api/userDetails"); }
 
     AccountHandlerContext context_;
 };
@@ -103,47 +103,47 @@ TEST_F(AccountHandlers, RefusalsShowInTheCurrentLanguageAndSendNothing)
     for (const Case c : {Case{tellura::kLanguageDutch, "Kies een dag tussen 1 en 31."},
                          Case{tellura::kLanguageEnglish, "Choose a day between 1 and 31."}}) {
         tellura::set_current_language(c.language);
-        on_save_period_start_day(context_, window_, QStringLiteral("32"));
+        on_save_period_start_day(context_, window(), QStringLiteral("32"));
         EXPECT_EQ(message(), QString::fromUtf8(c.expected));
         EXPECT_TRUE(is_error());
     }
     tellura::set_current_language(tellura::kLanguageEnglish);
-    on_change_email(context_, window_, QStringLiteral("anna"), QStringLiteral("x"));
+    on_change_email(context_, window(), QStringLiteral("anna"), QStringLiteral("x"));
     EXPECT_EQ(message(), "Enter a valid email address.");
-    on_change_email(context_, window_, QStringLiteral("anna@nieuw.nl"), QString());
+    on_change_email(context_, window(), QStringLiteral("anna@nieuw.nl"), QString());
     EXPECT_EQ(message(), "Enter your current password to confirm.");
-    on_change_password(context_, window_, QString(), QStringLiteral("lang-genoeg-wachtwoord"));
+    on_change_password(context_, window(), QString(), QStringLiteral("lang-genoeg-wachtwoord"));
     EXPECT_EQ(message(), "Enter your current password.");
-    on_change_password(context_, window_, QStringLiteral("oud"), QStringLiteral("kort"));
+    on_change_password(context_, window(), QStringLiteral("oud"), QStringLiteral("kort"));
     EXPECT_EQ(message(), "New password must be at least 12 characters.");
     settle();
-    EXPECT_TRUE(service_.requests().empty());
+    EXPECT_TRUE(fake().requests().empty());
 }
 
 TEST_F(AccountHandlers, StartDayIsSentAsAnIntegerWrittenBackAndTheDashboardReloads)
 {
-    on_save_period_start_day(context_, window_, QStringLiteral(" 015 "));
+    on_save_period_start_day(context_, window(), QStringLiteral(" 015 "));
     EXPECT_EQ(message(), "Bezig…");
     EXPECT_FALSE(is_error());
     ASSERT_TRUE(wait_for([&] { return message() == "Periode-instelling opgeslagen."; }));
     EXPECT_FALSE(is_error());
 
-    const auto sent = service_.last_request("POST", "/api/setCustomPeriod");
+    const auto sent = fake().last_request("POST", "/api/setCustomPeriod");
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->json(), (nlohmann::json{{"startDay", 15}}));
     EXPECT_EQ(account().period_start_day_text(), "15");
     EXPECT_EQ(tellura::period_start_day(), 15);
     ASSERT_TRUE(wait_for([&] { return details_reads() == 1; }));
-    EXPECT_TRUE(wait_for([&] { return !window_.dashboard()->dashboard_loading(); }));
+    EXPECT_TRUE(wait_for([&] { return !window().dashboard()->dashboard_loading(); }));
 }
 
 TEST_F(AccountHandlers, EmailIsSentTrimmedAndTheDashboardShowsTheNewAddress)
 {
-    on_change_email(context_, window_, QStringLiteral("  anna@nieuw.nl \u00A0"),
+    on_change_email(context_, window(), QStringLiteral("  anna@nieuw.nl \u00A0"),
                     QStringLiteral("Wachtwoord-2024!"));
     ASSERT_TRUE(wait_for([&] { return account().user_email() == "anna@nieuw.nl"; }));
     EXPECT_FALSE(is_error());
-    const auto sent = service_.last_request("POST", "/api/updateEmail");
+    const auto sent = fake().last_request("POST", "/api/updateEmail");
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->json(),
               (nlohmann::json{{"currentPassword", "Wachtwoord-2024!"}, {"email", "anna@nieuw.nl"}}));
@@ -151,7 +151,7 @@ TEST_F(AccountHandlers, EmailIsSentTrimmedAndTheDashboardShowsTheNewAddress)
 
 TEST_F(AccountHandlers, RefusedChangeShowsTheServiceMessageAndDoesNotReload)
 {
-    on_change_email(context_, window_, QStringLiteral("anna@nieuw.nl"), QStringLiteral("fout"));
+    on_change_email(context_, window(), QStringLiteral("anna@nieuw.nl"), QStringLiteral("fout"));
     ASSERT_TRUE(wait_for([&] { return message() == "Huidig wachtwoord klopt niet."; }));
     EXPECT_TRUE(is_error());
     settle();
@@ -160,10 +160,11 @@ TEST_F(AccountHandlers, RefusedChangeShowsTheServiceMessageAndDoesNotReload)
 
 TEST_F(AccountHandlers, PasswordChangeReloadsNothing)
 {
-    on_change_password(context_, window_, QStringLiteral("Wachtwoord-2024!"), QStringLiteral("ééééééabcdef"));
+    on_change_password(context_, window(), QStringLiteral("Wachtwoord-2024!"),
+                       QStringLiteral("ééééééabcdef"));
     ASSERT_TRUE(wait_for([&] { return !message().startsWith("Bezig"); }));
     EXPECT_FALSE(is_error()) << message().toStdString();
-    EXPECT_EQ(service_.state().password_of(user_id_), "ééééééabcdef");
+    EXPECT_EQ(fake().state().password_of(user_id_), "ééééééabcdef");
     settle();
     EXPECT_EQ(details_reads(), 0u);
 }
@@ -171,8 +172,8 @@ TEST_F(AccountHandlers, PasswordChangeReloadsNothing)
 TEST_F(AccountHandlers, NetworkFailureIsDutchInEveryLanguage)
 {
     tellura::set_current_language(tellura::kLanguageEnglish);
-    service_.stop();
-    on_save_period_start_day(context_, window_, QStringLiteral("15"));
+    fake().stop();
+    on_save_period_start_day(context_, window(), QStringLiteral("15"));
     EXPECT_EQ(message(), "Working…");
     ASSERT_TRUE(wait_for([&] { return message() != "Working…"; }));
     EXPECT_EQ(message(), "Geen verbinding — controleer je internet en probeer opnieuw.");
@@ -182,24 +183,24 @@ TEST_F(AccountHandlers, NetworkFailureIsDutchInEveryLanguage)
 
 TEST_F(AccountHandlers, SecondSubmitOfAFormWhileItRunsIsIgnored)
 {
-    service_.hold_requests("/api/setCustomPeriod");
-    on_save_period_start_day(context_, window_, QStringLiteral("15"));
-    ASSERT_TRUE(service_.wait_for_held(1));
-    on_save_period_start_day(context_, window_, QStringLiteral("abc"));
+    fake().hold_requests("/api/setCustomPeriod");
+    on_save_period_start_day(context_, window(), QStringLiteral("15"));
+    ASSERT_TRUE(fake().wait_for_held(1));
+    on_save_period_start_day(context_, window(), QStringLiteral("abc"));
     EXPECT_EQ(message(), "Bezig…") << "the running request keeps the line";
     // Another form is not held up by it.
-    on_change_password(context_, window_, QString(), QString());
+    on_change_password(context_, window(), QString(), QString());
     EXPECT_EQ(message(), "Vul je huidige wachtwoord in.");
-    service_.release_held();
+    fake().release_held();
     ASSERT_TRUE(wait_for([&] { return message() == "Periode-instelling opgeslagen."; }));
-    EXPECT_EQ(service_.count("POST", "/api/setCustomPeriod"), 1u);
+    EXPECT_EQ(fake().count("POST", "/api/setCustomPeriod"), 1u);
 
     // After sign-out a request of the previous user no longer blocks the form.
-    service_.hold_requests("/api/setCustomPeriod");
-    on_save_period_start_day(context_, window_, QStringLiteral("16"));
-    ASSERT_TRUE(service_.wait_for_held(1));
-    user_scope_->end();
-    on_save_period_start_day(context_, window_, QStringLiteral("0"));
+    fake().hold_requests("/api/setCustomPeriod");
+    on_save_period_start_day(context_, window(), QStringLiteral("16"));
+    ASSERT_TRUE(fake().wait_for_held(1));
+    scope_->end();
+    on_save_period_start_day(context_, window(), QStringLiteral("0"));
     EXPECT_EQ(message(), "Kies een dag tussen 1 en 31.");
-    service_.release_held();
+    fake().release_held();
 }

@@ -1,7 +1,7 @@
 // The category list against the fake service: the cell and the entry dialog's choices move together, and a
 // failed load changes neither.
 #include "app/loads/categories_load.hpp"
-#include "load_fixture.hpp"
+#include "app/support/app_fixture.hpp"
 
 using namespace tellura::app;
 using tellura::testing::ScriptedResponse;
@@ -9,8 +9,13 @@ using Json = nlohmann::json;
 
 namespace {
 
-class CategoriesLoad : public LoadFixture {
+class CategoriesLoad : public tellura::test::AppFixture {
 protected:
+    CategoriesLoad()
+        : AppFixture({.service = Service::empty, .workers = 4, .window = true})
+    {
+    }
+
     QStringList options() { return window().entry()->category_options(); }
 
     std::vector<std::string> cell_names() const
@@ -24,9 +29,9 @@ protected:
     // Starts a load and waits until its request has been answered and whatever it posts has run.
     void load_and_settle()
     {
-        const std::size_t before = fake_.count("GET", "/api/categories");
-        start_categories_load(context(), window(), cells_.category_list);
-        ASSERT_TRUE(wait_for([&] { return fake_.count("GET", "/api/categories") == before + 1; }));
+        const std::size_t before = fake().count("GET", "/api/categories");
+        start_categories_load(load_context(), window(), cells_.category_list);
+        ASSERT_TRUE(wait_for([&] { return fake().count("GET", "/api/categories") == before + 1; }));
         settle();
     }
 };
@@ -34,11 +39,11 @@ protected:
 TEST_F(CategoriesLoad, ChoicesAreNoCategoryThenTheCellsEntriesInTheServicesOrder)
 {
     const auto user = sign_in();
-    const auto a = fake_.state().add_category(user, "Wonen", "#3b82f6");
-    fake_.state().add_category(user, "Eten");
-    fake_.state().add_category(user, "Auto");
+    const auto a = fake().state().add_category(user, "Wonen", "#3b82f6");
+    fake().state().add_category(user, "Eten");
+    fake().state().add_category(user, "Auto");
 
-    start_categories_load(context(), window(), cells_.category_list);
+    start_categories_load(load_context(), window(), cells_.category_list);
     ASSERT_TRUE(wait_for([&] { return options().size() == 4; }));
     EXPECT_EQ(options(), (QStringList{QStringLiteral("Geen categorie"), QStringLiteral("Wonen"),
                                       QStringLiteral("Eten"), QStringLiteral("Auto")}));
@@ -52,7 +57,7 @@ TEST_F(CategoriesLoad, AnEmptyListLeavesNoCategoryAlone)
     sign_in();
     cells_.category_list->set({{1, "Oud", std::nullopt}});
     apply_categories(window(), cells_.category_list->get());
-    fake_.on("GET", "/api/categories", ScriptedResponse::json(200, Json::array()));
+    fake().on("GET", "/api/categories", ScriptedResponse::json(200, Json::array()));
     load_and_settle();
     EXPECT_TRUE(cells_.category_list->get().empty());
     EXPECT_EQ(options(), QStringList{QStringLiteral("Geen categorie")});
@@ -61,8 +66,8 @@ TEST_F(CategoriesLoad, AnEmptyListLeavesNoCategoryAlone)
 TEST_F(CategoriesLoad, AFailedLoadKeepsTheEarlierListAndChoices)
 {
     const auto user = sign_in();
-    fake_.state().add_category(user, "Wonen");
-    start_categories_load(context(), window(), cells_.category_list);
+    fake().state().add_category(user, "Wonen");
+    start_categories_load(load_context(), window(), cells_.category_list);
     ASSERT_TRUE(wait_for([&] { return options().size() == 2; }));
 
     const std::pair<const char*, ScriptedResponse> failures[] = {
@@ -73,7 +78,7 @@ TEST_F(CategoriesLoad, AFailedLoadKeepsTheEarlierListAndChoices)
     };
     for (const auto& [failure, response] : failures) {
         SCOPED_TRACE(failure);
-        fake_.on("GET", "/api/categories", response);
+        fake().on("GET", "/api/categories", response);
         load_and_settle();
         EXPECT_EQ(options(), (QStringList{QStringLiteral("Geen categorie"), QStringLiteral("Wonen")}));
         EXPECT_EQ(cell_names(), std::vector<std::string>{"Wonen"});
@@ -83,12 +88,12 @@ TEST_F(CategoriesLoad, AFailedLoadKeepsTheEarlierListAndChoices)
 TEST_F(CategoriesLoad, AResultForAUserWhoSignedOutReachesNeitherCellNorChoices)
 {
     const auto user = sign_in();
-    fake_.state().add_category(user, "Wonen");
-    fake_.hold_requests("/api/categories");
-    start_categories_load(context(), window(), cells_.category_list);
-    ASSERT_TRUE(fake_.wait_for_held(1));
+    fake().state().add_category(user, "Wonen");
+    fake().hold_requests("/api/categories");
+    start_categories_load(load_context(), window(), cells_.category_list);
+    ASSERT_TRUE(fake().wait_for_held(1));
     scope_->end();
-    fake_.release_held();
+    fake().release_held();
     settle();
     EXPECT_TRUE(cells_.category_list->get().empty());
     EXPECT_EQ(options(), QStringList{QStringLiteral("Geen categorie")});

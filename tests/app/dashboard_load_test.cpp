@@ -3,9 +3,9 @@
 #include "app/handlers/dashboard_month_handlers.hpp"
 #include "app/loads/dashboard_load.hpp"
 #include "app/loads/session_bootstrap.hpp"
+#include "app/support/app_fixture.hpp"
 #include "core/support/fixed_wall_clock.hpp"
 #include "fake_service/png_image.hpp"
-#include "load_fixture.hpp"
 
 using namespace tellura::app;
 using tellura::YearMonth;
@@ -36,20 +36,25 @@ ScriptedResponse month_with_income(double amount)
                   {"transactions", Json::array({entry_json(1, "income", amount, 0, "2025-03-01")})}});
 }
 
-class DashboardLoad : public LoadFixture {
+class DashboardLoad : public tellura::test::AppFixture {
 protected:
+    DashboardLoad()
+        : AppFixture({.service = Service::empty, .workers = 4, .window = true})
+    {
+    }
+
     DashboardState& dashboard() { return *window().dashboard(); }
 
     void load_and_wait()
     {
-        start_dashboard_load(context(), window(), cells_.dashboard_month);
+        start_dashboard_load(load_context(), window(), cells_.dashboard_month);
         ASSERT_TRUE(dashboard().dashboard_loading());
         ASSERT_TRUE(wait_for([&] { return !dashboard().dashboard_loading(); }));
     }
 
     std::string last_month_asked() const
     {
-        const auto request = fake_.last_request("GET", "/api/transactions");
+        const auto request = fake().last_request("GET", "/api/transactions");
         return request ? request->target : std::string();
     }
 };
@@ -61,8 +66,8 @@ TEST_F(DashboardLoad, OneLoadWritesTheHeaderTheUserTheCardsAndTheLists)
                                .email = "anna@tellura.test",
                                .password = "Wachtwoord-2024!",
                                .custom_start_day = 25});
-    fake_.state().set_avatar(user, "/uploads/avatars/anna.png", tellura::testing::tiny_png());
-    auto& state = fake_.state();
+    fake().state().set_avatar(user, "/uploads/avatars/anna.png", tellura::testing::tiny_png());
+    auto& state = fake().state();
     state.add_transaction(user,
                           {.type = "income", .description = "Salaris", .amount = 1000, .date = "2025-03-28"});
     state.add_transaction(user, {.type = "expense",
@@ -126,7 +131,7 @@ TEST_F(DashboardLoad, MonthArrowsCrossYearEndsAndAskForTheBudgetMonthsCalendarMo
              .password = "Wachtwoord-2024!",
              .custom_start_day = 25});
     tellura::set_period_start_day(25);
-    install_dashboard_month_handlers(window(), context(), cells_.dashboard_month);
+    install_dashboard_month_handlers(window(), load_context(), cells_.dashboard_month);
 
     struct Step {
         YearMonth from;
@@ -156,7 +161,7 @@ TEST_F(DashboardLoad, MonthArrowsCrossYearEndsAndAskForTheBudgetMonthsCalendarMo
 
     // With calendar months the month asked is the month shown (the scripted details carry no start day).
     tellura::set_period_start_day(1);
-    fake_.on("GET", "/api/userDetails", ScriptedResponse::json(200, Json{{"username", "anna"}}));
+    fake().on("GET", "/api/userDetails", ScriptedResponse::json(200, Json{{"username", "anna"}}));
     cells_.dashboard_month->set({2024, 12});
     window().show_next_dashboard_month();
     ASSERT_TRUE(wait_for([&] { return !dashboard().dashboard_loading(); }));
@@ -167,20 +172,20 @@ TEST_F(DashboardLoad, MonthArrowsCrossYearEndsAndAskForTheBudgetMonthsCalendarMo
 TEST_F(DashboardLoad, AMonthLeftBeforeItsAnswerArrivedNeverOverwritesTheNewerMonth)
 {
     sign_in();
-    fake_.on("GET", "/api/transactions?year=2025&month=3", month_with_income(111).held_back());
-    fake_.on("GET", "/api/transactions?year=2025&month=4", month_with_income(222));
-    install_dashboard_month_handlers(window(), context(), cells_.dashboard_month);
+    fake().on("GET", "/api/transactions?year=2025&month=3", month_with_income(111).held_back());
+    fake().on("GET", "/api/transactions?year=2025&month=4", month_with_income(222));
+    install_dashboard_month_handlers(window(), load_context(), cells_.dashboard_month);
 
     cells_.dashboard_month->set({2025, 3});
-    start_dashboard_load(context(), window(), cells_.dashboard_month);
-    ASSERT_TRUE(fake_.wait_for_held(1));
+    start_dashboard_load(load_context(), window(), cells_.dashboard_month);
+    ASSERT_TRUE(fake().wait_for_held(1));
     window().show_next_dashboard_month();
     ASSERT_TRUE(
         wait_for([&] { return dashboard().month_income_total_text() == QStringLiteral("€ 222,00"); }));
     EXPECT_FALSE(dashboard().dashboard_loading());
 
     // March's answer comes in afterwards and is dropped: April stays, figures and header alike.
-    fake_.release_held();
+    fake().release_held();
     settle();
     EXPECT_EQ(dashboard().month_income_total_text(), QStringLiteral("€ 222,00"));
     EXPECT_EQ(dashboard().dashboard_month_index(), 3);
@@ -190,16 +195,16 @@ TEST_F(DashboardLoad, AMonthLeftBeforeItsAnswerArrivedNeverOverwritesTheNewerMon
 TEST_F(DashboardLoad, FailedRequestsKeepWhatWasShownAndHideThePicture)
 {
     const auto user = sign_in();
-    fake_.state().set_avatar(user, "/uploads/avatars/anna.png", tellura::testing::tiny_png());
-    fake_.on("GET", "/api/transactions", month_with_income(100));
+    fake().state().set_avatar(user, "/uploads/avatars/anna.png", tellura::testing::tiny_png());
+    fake().on("GET", "/api/transactions", month_with_income(100));
     cells_.dashboard_month->set({2025, 3});
     load_and_wait();
     ASSERT_EQ(dashboard().month_income_total_text(), QStringLiteral("€ 100,00"));
     ASSERT_TRUE(window().session()->has_avatar());
 
     // Nothing arrives: every figure, list and user text stays; only the picture goes.
-    fake_.on("GET", "/api/userDetails", ScriptedResponse::json(500, Json{{"error", "Stuk"}}));
-    fake_.on("GET", "/api/transactions", ScriptedResponse::json(500, Json{{"error", "Stuk"}}));
+    fake().on("GET", "/api/userDetails", ScriptedResponse::json(500, Json{{"error", "Stuk"}}));
+    fake().on("GET", "/api/transactions", ScriptedResponse::json(500, Json{{"error", "Stuk"}}));
     load_and_wait();
     EXPECT_EQ(window().session()->user_name(), QStringLiteral("anna"));
     EXPECT_EQ(window().account()->user_email(), QStringLiteral("anna@tellura.test"));
@@ -208,7 +213,7 @@ TEST_F(DashboardLoad, FailedRequestsKeepWhatWasShownAndHideThePicture)
     EXPECT_EQ(dashboard().dashboard_rows_d()->rows().size(), 1);
 
     // The details fail but the month arrives: the month's figures update, the user's texts stay.
-    fake_.on("GET", "/api/transactions", month_with_income(250));
+    fake().on("GET", "/api/transactions", month_with_income(250));
     load_and_wait();
     EXPECT_EQ(dashboard().month_income_total_text(), QStringLiteral("€ 250,00"));
     EXPECT_EQ(window().session()->user_name(), QStringLiteral("anna"));
@@ -218,21 +223,21 @@ TEST_F(DashboardLoad, FailedRequestsKeepWhatWasShownAndHideThePicture)
 TEST_F(DashboardLoad, StockAvatarsAreNotFetched)
 {
     const auto user = sign_in();
-    fake_.state().set_avatar(user, "/uploads/avatars/user-17.png", tellura::testing::tiny_png());
+    fake().state().set_avatar(user, "/uploads/avatars/user-17.png", tellura::testing::tiny_png());
     load_and_wait();
     EXPECT_FALSE(window().session()->has_avatar());
-    EXPECT_EQ(fake_.count("GET", "/uploads/*"), 0u);
+    EXPECT_EQ(fake().count("GET", "/uploads/*"), 0u);
 }
 
 TEST_F(DashboardLoad, AWindowClosedDuringTheLoadLetsTheLoadFinishUnseen)
 {
     sign_in();
-    fake_.hold_requests("/api/userDetails");
-    start_dashboard_load(context(), window(), cells_.dashboard_month);
-    ASSERT_TRUE(fake_.wait_for_held(1));
-    window_.reset();
-    fake_.release_held();
-    ASSERT_TRUE(wait_for([&] { return fake_.count("GET", "/api/transactions") == 1; }));
+    fake().hold_requests("/api/userDetails");
+    start_dashboard_load(load_context(), window(), cells_.dashboard_month);
+    ASSERT_TRUE(fake().wait_for_held(1));
+    main_window_.reset();
+    fake().release_held();
+    ASSERT_TRUE(wait_for([&] { return fake().count("GET", "/api/transactions") == 1; }));
     settle();
 }
 
@@ -244,15 +249,16 @@ TEST_F(DashboardLoad, BootstrapPutsTheDashboardOnTodaysBudgetMonth)
              .custom_start_day = 25});
     const tellura::test::FixedWallClock clock(tellura::CivilDate{2025, 12, 26});
 
-    start_session_bootstrap(context(), window(), cells_.dashboard_month);
-    ASSERT_TRUE(wait_for([&] { return fake_.count("GET", "/api/transactions") == 1; }));
+    start_session_bootstrap(load_context(), window(), cells_.dashboard_month);
+    ASSERT_TRUE(wait_for([&] { return fake().count("GET", "/api/transactions") == 1; }));
     ASSERT_TRUE(wait_for([&] { return !dashboard().dashboard_loading(); }));
     EXPECT_EQ(tellura::period_start_day(), 25);
     EXPECT_EQ(cells_.dashboard_month->get(), (YearMonth{2026, 1})) << "from 25 December on, January's budget";
     EXPECT_EQ(dashboard().dashboard_month_index(), 0);
     EXPECT_EQ(dashboard().dashboard_year_text(), QStringLiteral("2026"));
     EXPECT_EQ(last_month_asked(), "/api/transactions?year=2025&month=12");
-    EXPECT_EQ(fake_.count("GET", "/api/userDetails"), 2u) << "once to learn the start day, once for the load";
+    EXPECT_EQ(fake().count("GET", "/api/userDetails"), 2u)
+        << "once to learn the start day, once for the load";
 }
 
 TEST_F(DashboardLoad, AFailedBootstrapFallsBackToTodaysCalendarMonth)
@@ -263,11 +269,11 @@ TEST_F(DashboardLoad, AFailedBootstrapFallsBackToTodaysCalendarMonth)
              .custom_start_day = 25});
     tellura::set_period_start_day(25);
     cells_.dashboard_month->set({2000, 1});
-    fake_.on("GET", "/api/userDetails", ScriptedResponse::json(500, Json{{"error", "Stuk"}}));
+    fake().on("GET", "/api/userDetails", ScriptedResponse::json(500, Json{{"error", "Stuk"}}));
     const tellura::test::FixedWallClock clock(tellura::CivilDate{2025, 12, 26});
 
-    start_session_bootstrap(context(), window(), cells_.dashboard_month);
-    ASSERT_TRUE(wait_for([&] { return fake_.count("GET", "/api/transactions") == 1; }));
+    start_session_bootstrap(load_context(), window(), cells_.dashboard_month);
+    ASSERT_TRUE(wait_for([&] { return fake().count("GET", "/api/transactions") == 1; }));
     ASSERT_TRUE(wait_for([&] { return !dashboard().dashboard_loading(); }));
     EXPECT_EQ(tellura::period_start_day(), 1);
     EXPECT_EQ(cells_.dashboard_month->get(), (YearMonth{2025, 12}));
@@ -279,14 +285,14 @@ TEST_F(DashboardLoad, ABootstrapOfAUserWhoSignedOutMovesNothing)
 {
     sign_in();
     cells_.dashboard_month->set({2000, 1});
-    fake_.hold_requests("/api/userDetails");
-    start_session_bootstrap(context(), window(), cells_.dashboard_month);
-    ASSERT_TRUE(fake_.wait_for_held(1));
+    fake().hold_requests("/api/userDetails");
+    start_session_bootstrap(load_context(), window(), cells_.dashboard_month);
+    ASSERT_TRUE(fake().wait_for_held(1));
     scope_->end();
-    fake_.release_held();
+    fake().release_held();
     settle();
     EXPECT_EQ(cells_.dashboard_month->get(), (YearMonth{2000, 1}));
-    EXPECT_EQ(fake_.count("GET", "/api/transactions"), 0u);
+    EXPECT_EQ(fake().count("GET", "/api/transactions"), 0u);
 }
 
 } // namespace

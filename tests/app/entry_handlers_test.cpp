@@ -2,9 +2,9 @@
 // and what reloads.
 #include "app/handlers/entry_form.hpp"
 #include "app/handlers/entry_handlers.hpp"
+#include "app/support/app_fixture.hpp"
 #include "core/format/dates.hpp"
 #include "core/support/fixed_wall_clock.hpp"
-#include "service_window_fixture.hpp"
 
 using namespace tellura;
 using namespace tellura::app;
@@ -13,9 +13,10 @@ using tellura::testing::TransactionSeed;
 
 namespace {
 
-class EntryHandlers : public test::ServiceWindowFixture {
+class EntryHandlers : public test::AppFixture {
 protected:
     EntryHandlers()
+        : AppFixture({.service = Service::signed_in, .workers = 2, .window = true})
     {
         context_.load = load_context();
         context_.category_list = cells_.category_list;
@@ -25,14 +26,14 @@ protected:
             EXPECT_EQ(dashboard_reloads_ + 1, transaction_reloads_);
             ++dashboard_reloads_;
         };
-        install_entry_dialog_handlers(window_, context_);
+        install_entry_dialog_handlers(window(), context_);
     }
 
-    EntryDialogState& entry() { return *window_.entry(); }
+    EntryDialogState& entry() { return *window().entry(); }
 
     void fill_new(const QString& description, const QString& amount, const QString& date)
     {
-        window_.open_new_entry_form(QStringLiteral("expense"));
+        window().open_new_entry_form(QStringLiteral("expense"));
         entry().set_entry_description(description);
         entry().set_entry_amount_text(amount);
         entry().set_entry_date(date);
@@ -42,13 +43,13 @@ protected:
     void edit(std::int64_t id)
     {
         entry().set_transaction_dialog_open(false); // as the dialog's own close does
-        window_.edit_transaction(double(id));
-        ASSERT_TRUE(wait_until([&] { return entry().transaction_dialog_open(); }));
+        window().edit_transaction(double(id));
+        ASSERT_TRUE(wait_for([&] { return entry().transaction_dialog_open(); }));
     }
 
     bool wait_for_result()
     {
-        return wait_until([&] { return !entry().transaction_saving(); });
+        return wait_for([&] { return !entry().transaction_saving(); });
     }
 
     EntryHandlerContext context_;
@@ -68,7 +69,7 @@ TEST_F(EntryHandlers, OpeningANewEntryPreparesAnEmptyFormForTodayAndKeepsTheBusy
     entry().set_entry_category_index(2);
     entry().set_transaction_saving(true);
 
-    window_.open_new_entry_form(QStringLiteral("income"));
+    window().open_new_entry_form(QStringLiteral("income"));
 
     EXPECT_EQ(entry().entry_id(), 0);
     EXPECT_EQ(entry().entry_kind(), QStringLiteral("income"));
@@ -85,19 +86,19 @@ TEST_F(EntryHandlers, OpeningANewEntryPreparesAnEmptyFormForTodayAndKeepsTheBusy
 
 TEST_F(EntryHandlers, ANewEntryIsPostedThenTheDialogClosesAndListsAndDashboardReload)
 {
-    fake_.state().add_category(user_id_, "Wonen");
-    const std::int64_t food = fake_.state().add_category(user_id_, "Eten");
+    fake().state().add_category(user_id_, "Wonen");
+    const std::int64_t food = fake().state().add_category(user_id_, "Eten");
     cells_.category_list->set({{1, "Wonen", std::nullopt}, {food, "Eten", std::nullopt}});
 
     fill_new(QStringLiteral("  Boodschappen "), QStringLiteral("€ 1.234,50"), QStringLiteral("2025-03-07"));
     entry().set_entry_recurrence_index(4);
     entry().set_entry_category_index(2);
-    window_.save_transaction();
+    window().save_transaction();
     EXPECT_TRUE(entry().transaction_saving());
     ASSERT_TRUE(wait_for_result());
 
-    ASSERT_EQ(fake_.count("POST", "/api/transactions"), 1u);
-    const auto sent = fake_.last_request("POST", "/api/transactions")->json();
+    ASSERT_EQ(fake().count("POST", "/api/transactions"), 1u);
+    const auto sent = fake().last_request("POST", "/api/transactions")->json();
     EXPECT_EQ(sent, (nlohmann::json{{"type", "expense"},
                                     {"description", "Boodschappen"},
                                     {"amount", 1234.5},
@@ -108,55 +109,55 @@ TEST_F(EntryHandlers, ANewEntryIsPostedThenTheDialogClosesAndListsAndDashboardRe
     EXPECT_EQ(entry().entry_message(), QString());
     EXPECT_EQ(transaction_reloads_, 1);
     EXPECT_EQ(dashboard_reloads_, 1);
-    EXPECT_EQ(fake_.state().transactions(user_id_).size(), 1u);
+    EXPECT_EQ(fake().state().transactions(user_id_).size(), 1u);
 }
 
 TEST_F(EntryHandlers, AFormThatFailsItsChecksShowsTheMessageAndSendsNothing)
 {
     fill_new(QStringLiteral("Huur"), QStringLiteral("1e999"), QStringLiteral("2025-03-07"));
-    window_.save_transaction();
+    window().save_transaction();
     EXPECT_EQ(entry().entry_message(), QString::fromUtf8(kEntryAmountInvalidText));
     EXPECT_FALSE(entry().transaction_saving());
 
     entry().set_entry_amount_text(QStringLiteral("12,50"));
     entry().set_entry_date(QStringLiteral("2025-2-3"));
-    window_.save_transaction();
+    window().save_transaction();
     EXPECT_EQ(entry().entry_message(), QString::fromUtf8(kEntryDateInvalidText));
     EXPECT_TRUE(entry().transaction_dialog_open());
 
     settle();
-    EXPECT_TRUE(fake_.requests().empty());
+    EXPECT_TRUE(fake().requests().empty());
     EXPECT_EQ(transaction_reloads_, 0);
 }
 
 TEST_F(EntryHandlers, ASecondSaveWhileOneRunsIsIgnored)
 {
     fill_new(QStringLiteral("Huur"), QStringLiteral("800"), QStringLiteral("2025-03-01"));
-    fake_.hold_requests("/api/transactions");
-    window_.save_transaction();
-    ASSERT_TRUE(fake_.wait_for_held(1));
-    window_.save_transaction();
-    window_.delete_transaction();
+    fake().hold_requests("/api/transactions");
+    window().save_transaction();
+    ASSERT_TRUE(fake().wait_for_held(1));
+    window().save_transaction();
+    window().delete_transaction();
     settle();
-    EXPECT_EQ(fake_.held_count(), 1u);
+    EXPECT_EQ(fake().held_count(), 1u);
 
-    fake_.release_held();
+    fake().release_held();
     ASSERT_TRUE(wait_for_result());
     settle();
-    EXPECT_EQ(fake_.count("POST", "/api/transactions"), 1u);
+    EXPECT_EQ(fake().count("POST", "/api/transactions"), 1u);
     EXPECT_EQ(transaction_reloads_, 1);
 }
 
 TEST_F(EntryHandlers, EditingFillsTheFormAndAnUnchangedRecurrenceIsNotSent)
 {
-    const std::int64_t home = fake_.state().add_category(user_id_, "Wonen");
+    const std::int64_t home = fake().state().add_category(user_id_, "Wonen");
     const std::int64_t id =
-        fake_.state().add_transaction(user_id_, TransactionSeed{.type = "expense",
-                                                                .description = "Internet",
-                                                                .amount = 12.5,
-                                                                .date = "2025-01-15",
-                                                                .recurrence = "maandelijks",
-                                                                .category_id = home});
+        fake().state().add_transaction(user_id_, TransactionSeed{.type = "expense",
+                                                                 .description = "Internet",
+                                                                 .amount = 12.5,
+                                                                 .date = "2025-01-15",
+                                                                 .recurrence = "maandelijks",
+                                                                 .category_id = home});
     cells_.category_list->set({{home + 100, "Eten", std::nullopt}, {home, "Wonen", std::nullopt}});
 
     edit(id);
@@ -170,12 +171,12 @@ TEST_F(EntryHandlers, EditingFillsTheFormAndAnUnchangedRecurrenceIsNotSent)
     EXPECT_EQ(entry().entry_category_index(), 2);
 
     entry().set_entry_amount_text(QStringLiteral("13,75"));
-    window_.save_transaction();
+    window().save_transaction();
     ASSERT_TRUE(wait_for_result());
     const std::string path = "/api/transactions/" + std::to_string(id);
-    ASSERT_EQ(fake_.count("PUT", path), 1u);
+    ASSERT_EQ(fake().count("PUT", path), 1u);
     EXPECT_EQ(
-        fake_.last_request("PUT", path)->json(),
+        fake().last_request("PUT", path)->json(),
         (nlohmann::json{
             {"description", "Internet"}, {"amount", 13.75}, {"date", "2025-01-15"}, {"categoryId", home}}));
     EXPECT_FALSE(entry().transaction_dialog_open());
@@ -184,15 +185,15 @@ TEST_F(EntryHandlers, EditingFillsTheFormAndAnUnchangedRecurrenceIsNotSent)
     // Changed to one-time, the interval goes along.
     edit(id);
     entry().set_entry_recurrence_index(0);
-    window_.save_transaction();
+    window().save_transaction();
     ASSERT_TRUE(wait_for_result());
-    EXPECT_EQ(fake_.last_request("PUT", path)->json().value("recurrenceInterval", ""), "none");
+    EXPECT_EQ(fake().last_request("PUT", path)->json().value("recurrenceInterval", ""), "none");
 }
 
 TEST_F(EntryHandlers, AnEntryThatCannotBeLoadedOpensNoDialog)
 {
-    window_.edit_transaction(4242);
-    ASSERT_TRUE(wait_until([&] { return fake_.count("GET", "/api/transactions/4242") == 1; }));
+    window().edit_transaction(4242);
+    ASSERT_TRUE(wait_for([&] { return fake().count("GET", "/api/transactions/4242") == 1; }));
     settle();
     EXPECT_FALSE(entry().transaction_dialog_open());
     EXPECT_EQ(entry().entry_message(), QString());
@@ -200,13 +201,13 @@ TEST_F(EntryHandlers, AnEntryThatCannotBeLoadedOpensNoDialog)
 
 TEST_F(EntryHandlers, ASlowEditLoadDoesNotOverwriteANewEntryFormOpenedMeanwhile)
 {
-    const std::int64_t id = fake_.state().add_transaction(
+    const std::int64_t id = fake().state().add_transaction(
         user_id_, TransactionSeed{.description = "Oud", .amount = 5, .date = "2025-01-01"});
-    fake_.hold_requests("/api/transactions/*");
-    window_.edit_transaction(double(id));
-    ASSERT_TRUE(fake_.wait_for_held(1));
-    window_.open_new_entry_form(QStringLiteral("income"));
-    fake_.release_held();
+    fake().hold_requests("/api/transactions/*");
+    window().edit_transaction(double(id));
+    ASSERT_TRUE(fake().wait_for_held(1));
+    window().open_new_entry_form(QStringLiteral("income"));
+    fake().release_held();
     settle();
     EXPECT_EQ(entry().entry_id(), 0);
     EXPECT_EQ(entry().entry_kind(), QStringLiteral("income"));
@@ -215,20 +216,20 @@ TEST_F(EntryHandlers, ASlowEditLoadDoesNotOverwriteANewEntryFormOpenedMeanwhile)
 
 TEST_F(EntryHandlers, RefusedSavesShowTheServiceTextOnCreateAndTheStatusOnUpdate)
 {
-    fake_.on("POST", "/api/transactions",
-             ScriptedResponse::json(500, {{"error", "Opslaan mislukt bij de bank."}}));
+    fake().on("POST", "/api/transactions",
+              ScriptedResponse::json(500, {{"error", "Opslaan mislukt bij de bank."}}));
     fill_new(QStringLiteral("Huur"), QStringLiteral("800"), QStringLiteral("2025-03-01"));
-    window_.save_transaction();
+    window().save_transaction();
     ASSERT_TRUE(wait_for_result());
     EXPECT_EQ(entry().entry_message(), QStringLiteral("Opslaan mislukt bij de bank."));
     EXPECT_TRUE(entry().transaction_dialog_open());
     EXPECT_EQ(entry().entry_description(), QStringLiteral("Huur"));
 
-    const std::int64_t id = fake_.state().add_transaction(
+    const std::int64_t id = fake().state().add_transaction(
         user_id_, TransactionSeed{.description = "Water", .amount = 20, .date = "2025-01-01"});
     edit(id);
-    fake_.on("PUT", "/api/transactions/*", ScriptedResponse::json(500, {{"error", "Kapot."}}));
-    window_.save_transaction();
+    fake().on("PUT", "/api/transactions/*", ScriptedResponse::json(500, {{"error", "Kapot."}}));
+    window().save_transaction();
     ASSERT_TRUE(wait_for_result());
     EXPECT_EQ(entry().entry_message(), QStringLiteral("HTTP 500"));
     EXPECT_TRUE(entry().transaction_dialog_open());
@@ -238,28 +239,28 @@ TEST_F(EntryHandlers, RefusedSavesShowTheServiceTextOnCreateAndTheStatusOnUpdate
 
 TEST_F(EntryHandlers, DeleteSendsTheEditedEntryAndDoesNothingForANewOne)
 {
-    window_.open_new_entry_form(QStringLiteral("expense"));
-    window_.delete_transaction();
+    window().open_new_entry_form(QStringLiteral("expense"));
+    window().delete_transaction();
     EXPECT_FALSE(entry().transaction_saving());
     settle();
-    EXPECT_TRUE(fake_.requests().empty());
+    EXPECT_TRUE(fake().requests().empty());
 
-    const std::int64_t id = fake_.state().add_transaction(
+    const std::int64_t id = fake().state().add_transaction(
         user_id_, TransactionSeed{.description = "Sportschool", .amount = 30, .date = "2025-01-01"});
     edit(id);
-    window_.delete_transaction();
+    window().delete_transaction();
     EXPECT_TRUE(entry().transaction_saving());
     ASSERT_TRUE(wait_for_result());
-    EXPECT_EQ(fake_.count("DELETE", "/api/transactions/" + std::to_string(id)), 1u);
+    EXPECT_EQ(fake().count("DELETE", "/api/transactions/" + std::to_string(id)), 1u);
     EXPECT_FALSE(entry().transaction_dialog_open());
     EXPECT_EQ(transaction_reloads_, 1);
     EXPECT_EQ(dashboard_reloads_, 1);
-    EXPECT_TRUE(fake_.state().transactions(user_id_).empty());
+    EXPECT_TRUE(fake().state().transactions(user_id_).empty());
 
     // Deleting what is gone by now: the status shows and nothing reloads.
     entry().set_entry_id(id);
     entry().set_transaction_dialog_open(true);
-    window_.delete_transaction();
+    window().delete_transaction();
     ASSERT_TRUE(wait_for_result());
     EXPECT_EQ(entry().entry_message(), QStringLiteral("HTTP 404"));
     EXPECT_EQ(transaction_reloads_, 1);

@@ -8,12 +8,12 @@
 #include "app/loads/dashboard_load.hpp"
 #include "app/loads/transactions_load.hpp"
 #include "app/state/transaction_cache.hpp"
+#include "app/support/app_fixture.hpp"
 #include "app/window/main_window.hpp"
 #include "core/app_data/language_preference.hpp"
 #include "core/text/language.hpp"
 
 #include <QStringList>
-#include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -25,28 +25,12 @@ using namespace tellura::app;
 
 namespace {
 
-class LanguageHandler : public testing::Test {
+class LanguageHandler : public tellura::test::AppFixture {
 protected:
-    void SetUp() override
+    LanguageHandler()
+        : AppFixture({.window = true, .private_user_folders = true})
     {
-        ASSERT_TRUE(home_.isValid());
-        for (const char* name : {"XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
-            saved_.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
-                                                                      : std::nullopt);
-            qputenv(name, home_.filePath(QString::fromLatin1(name)).toUtf8());
-        }
-        window_ = std::make_unique<MainWindow>(nullptr);
-        window_->on_load_page_data([this](QString page) { loads_ << page; });
-    }
-    void TearDown() override
-    {
-        tellura::set_current_language(0);
-        for (const auto& [name, value] : saved_) {
-            if (value)
-                qputenv(name, *value);
-            else
-                qunsetenv(name);
-        }
+        window().on_load_page_data([this](QString page) { loads_ << page; });
     }
 
     std::string language_file_text() const
@@ -56,26 +40,23 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    QTemporaryDir home_;
-    std::vector<std::pair<const char*, std::optional<QByteArray>>> saved_;
     LanguageSwitch switch_{nullptr};
-    std::unique_ptr<MainWindow> window_;
     QStringList loads_;
 };
 
 TEST_F(LanguageHandler, AChoiceIsShownStoredAndReloadsTheCurrentPage)
 {
-    install_language_handler(*window_, switch_);
-    window_->session()->set_page(QStringLiteral("kosten"));
-    window_->change_language(3);
-    EXPECT_EQ(window_->session()->language_index(), 3);
+    install_language_handler(window(), switch_);
+    window().session()->set_page(QStringLiteral("kosten"));
+    window().change_language(3);
+    EXPECT_EQ(window().session()->language_index(), 3);
     EXPECT_EQ(tellura::current_language(), 3);
     EXPECT_EQ(language_file_text(), "fr");
     EXPECT_EQ(loads_, QStringList{QStringLiteral("kosten")});
 
     // The same language again still does everything; Dutch replaces the file's two bytes.
-    window_->change_language(3);
-    window_->change_language(0);
+    window().change_language(3);
+    window().change_language(0);
     EXPECT_EQ(language_file_text(), "nl");
     EXPECT_EQ(loads_.size(), 3);
 }
@@ -92,26 +73,26 @@ TEST_F(LanguageHandler, WithTheWindowGoneTheChoiceIsStillKept)
 // itself.
 TEST_F(LanguageHandler, TheAccountCountsLineFollowsTheLanguageOnEveryPage)
 {
-    install_language_handler(*window_, switch_);
-    window_->session()->set_page(QStringLiteral("profiel"));
+    install_language_handler(window(), switch_);
+    window().session()->set_page(QStringLiteral("profiel"));
     DashboardLoadResult loaded;
     tellura::UserDetails details;
     details.username = "anna";
     details.cost_count = 3;
     details.income_count = 2;
     loaded.user_details = details;
-    apply_dashboard(*window_, loaded);
-    AccountState& account = *window_->account();
+    apply_dashboard(window(), loaded);
+    AccountState& account = *window().account();
     EXPECT_EQ(account.account_counts_text(), QStringLiteral("3 kosten · 2 inkomsten"));
 
-    window_->change_language(1);
+    window().change_language(1);
     EXPECT_EQ(account.account_counts_text(), QStringLiteral("3 expenses · 2 income"));
-    window_->change_language(2);
+    window().change_language(2);
     EXPECT_EQ(account.account_counts_text(), QStringLiteral("3 Ausgaben · 2 Einnahmen"));
 
     // After a sign-out there is no line to compose.
-    reset_user_bound_window_state(*window_);
-    window_->change_language(0);
+    reset_user_bound_window_state(window());
+    window().change_language(0);
     EXPECT_EQ(account.account_counts_text(), QString());
 }
 
@@ -147,16 +128,16 @@ QStringList badges(const RowModel<TransactionRowData>* rows)
 // composed, are composed again from the month it holds, at once and without a request.
 TEST_F(LanguageHandler, TheDashboardRowsFollowTheLanguageFromTheMonthTheyHold)
 {
-    install_language_handler(*window_, switch_);
-    window_->session()->set_page(QStringLiteral("dashboard"));
-    window_->change_language(3);
+    install_language_handler(window(), switch_);
+    window().session()->set_page(QStringLiteral("dashboard"));
+    window().change_language(3);
     DashboardLoadResult loaded;
     tellura::TransactionListResponse month;
     month.transactions = {expense(1, "Zorgverzekering", "incasso"), expense(2, std::nullopt, "sparen", 1),
                           expense(3, "Huur", "normaal")};
     loaded.month = month;
-    apply_dashboard(*window_, loaded);
-    DashboardState& dashboard = *window_->dashboard();
+    apply_dashboard(window(), loaded);
+    DashboardState& dashboard = *window().dashboard();
     EXPECT_EQ(badges(dashboard.due_payments()),
               (QStringList{QStringLiteral("Prélèvement|Zorgverzekering"), QStringLiteral("|Huur")}));
     EXPECT_EQ(badges(dashboard.paid_payments()), QStringList{QStringLiteral("Épargne|Aucune description")});
@@ -165,7 +146,7 @@ TEST_F(LanguageHandler, TheDashboardRowsFollowTheLanguageFromTheMonthTheyHold)
          {std::tuple{1, "Direct debit", "Savings", "No description"},
           std::tuple{0, "Incasso", "Sparen", "Geen omschrijving"},
           std::tuple{4, "自动扣款", "储蓄", "无描述"}}) {
-        window_->change_language(language);
+        window().change_language(language);
         const QString debit_text = QString::fromUtf8(debit);
         const QString savings_text = QString::fromUtf8(savings);
         const QString nameless_text = QString::fromUtf8(nameless);
@@ -179,8 +160,8 @@ TEST_F(LanguageHandler, TheDashboardRowsFollowTheLanguageFromTheMonthTheyHold)
         << "only the page-load call, which loads nothing";
 
     // After a sign-out there is no month to compose.
-    reset_user_bound_window_state(*window_);
-    window_->change_language(1);
+    reset_user_bound_window_state(window());
+    window().change_language(1);
     EXPECT_EQ(dashboard.due_payments()->rowCount(), 0);
     EXPECT_EQ(dashboard.paid_payments()->rowCount(), 0);
 }
@@ -189,13 +170,13 @@ TEST_F(LanguageHandler, TheDashboardRowsFollowTheLanguageFromTheMonthTheyHold)
 // rows of both transaction lists and of the activity feed, and the provisional name line.
 TEST_F(LanguageHandler, TheListsTheFeedAndTheProvisionalNameFollowTheLanguageOnEveryPage)
 {
-    install_language_handler(*window_, switch_);
-    window_->session()->set_page(QStringLiteral("dashboard"));
-    window_->change_language(3);
+    install_language_handler(window(), switch_);
+    window().session()->set_page(QStringLiteral("dashboard"));
+    window().change_language(3);
 
     transaction_cache().set({expense(1, "Zorgverzekering", "incasso"), expense(2, std::nullopt, "sparen")});
-    build_transaction_list_view(*window_, false);
-    TransactionListsState& lists = *window_->transactions();
+    build_transaction_list_view(window(), false);
+    TransactionListsState& lists = *window().transactions();
     EXPECT_EQ(badges(lists.expense_rows()), (QStringList{QStringLiteral("Prélèvement|Zorgverzekering"),
                                                          QStringLiteral("Épargne|Aucune description")}));
 
@@ -203,49 +184,49 @@ TEST_F(LanguageHandler, TheListsTheFeedAndTheProvisionalNameFollowTheLanguageOnE
     item.title_key = "sharingPending";
     item.detail_key = "sharingPending";
     item.by = "anna";
-    apply_activity_feed(*window_, std::vector{item});
-    const auto detail = [&] { return window_->calendar()->activity_rows()->rows().at(0).detail_text; };
+    apply_activity_feed(window(), std::vector{item});
+    const auto detail = [&] { return window().calendar()->activity_rows()->rows().at(0).detail_text; };
     EXPECT_EQ(detail(), QStringLiteral("En attente"));
 
-    set_screen_from_auth_state(*window_, tellura::auth::AuthState::logged_in(42));
-    EXPECT_EQ(window_->session()->user_name(), QStringLiteral("Connecté en tant qu'utilisateur n°42"));
+    set_screen_from_auth_state(window(), tellura::auth::AuthState::logged_in(42));
+    EXPECT_EQ(window().session()->user_name(), QStringLiteral("Connecté en tant qu'utilisateur n°42"));
 
-    window_->change_language(1);
+    window().change_language(1);
     EXPECT_EQ(badges(lists.expense_rows()), (QStringList{QStringLiteral("Direct debit|Zorgverzekering"),
                                                          QStringLiteral("Savings|No description")}));
     EXPECT_EQ(detail(), QStringLiteral("Pending"));
-    EXPECT_EQ(window_->session()->user_name(), QStringLiteral("Logged in as user #42"));
+    EXPECT_EQ(window().session()->user_name(), QStringLiteral("Logged in as user #42"));
 
     // The user's own name, once it arrived, is no text of ours.
     DashboardLoadResult loaded;
     tellura::UserDetails details;
     details.username = "anna";
     loaded.user_details = details;
-    apply_dashboard(*window_, loaded);
-    window_->change_language(2);
-    EXPECT_EQ(window_->session()->user_name(), QStringLiteral("anna"));
+    apply_dashboard(window(), loaded);
+    window().change_language(2);
+    EXPECT_EQ(window().session()->user_name(), QStringLiteral("anna"));
     EXPECT_EQ(detail(), QStringLiteral("Ausstehend"));
 
     // A sign-out forgets what the texts were composed from.
-    reset_user_bound_window_state(*window_);
+    reset_user_bound_window_state(window());
     forget_transaction_groups();
     transaction_cache().set({});
-    window_->change_language(0);
+    window().change_language(0);
     EXPECT_EQ(lists.expense_rows()->rowCount(), 0);
     EXPECT_EQ(lists.expense_total_mode0_text(), QStringLiteral("—"));
-    EXPECT_EQ(window_->calendar()->activity_rows()->rowCount(), 0);
-    EXPECT_EQ(window_->session()->user_name(), QString());
+    EXPECT_EQ(window().calendar()->activity_rows()->rowCount(), 0);
+    EXPECT_EQ(window().session()->user_name(), QString());
 }
 
 TEST_F(LanguageHandler, StartUpSelectsTheStoredLanguageWithoutSavingOrLoading)
 {
-    EXPECT_EQ(apply_stored_language(switch_, *window_), 0) << "nothing stored: Dutch";
+    EXPECT_EQ(apply_stored_language(switch_, window()), 0) << "nothing stored: Dutch";
     EXPECT_FALSE(tellura::app_data::language_file_path() &&
                  std::filesystem::exists(*tellura::app_data::language_file_path()));
 
     tellura::app_data::save_language(4);
-    EXPECT_EQ(apply_stored_language(switch_, *window_), 4);
-    EXPECT_EQ(window_->session()->language_index(), 4);
+    EXPECT_EQ(apply_stored_language(switch_, window()), 4);
+    EXPECT_EQ(window().session()->language_index(), 4);
     EXPECT_EQ(tellura::current_language(), 4);
     EXPECT_TRUE(loads_.isEmpty());
 }

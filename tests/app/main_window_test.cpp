@@ -1,3 +1,4 @@
+#include "app/support/app_fixture.hpp"
 #include "app/window/main_window.hpp"
 
 #include <QCoreApplication>
@@ -114,16 +115,16 @@ TEST(MainWindow, HandlerMayReplaceItselfWhileItRuns)
                                   QStringLiteral("new")}));
 }
 
-class PageChanges : public testing::Test {
+class PageChanges : public tellura::test::AppFixture {
 protected:
     PageChanges()
+        : AppFixture({.window = true})
     {
-        window.on_load_page_data([this](QString page) { loads << page; });
+        window().on_load_page_data([this](QString page) { loads << page; });
     }
 
     void settle() { QCoreApplication::processEvents(); }
 
-    MainWindow window{nullptr};
     QStringList loads;
 };
 
@@ -135,9 +136,9 @@ TEST_F(PageChanges, BuildingTheWindowLoadsNothing)
 
 TEST_F(PageChanges, SeveralWritesInOnePassLoadTheFinalPageOnce)
 {
-    window.session()->set_page(QStringLiteral("kosten"));
-    window.session()->set_page(QStringLiteral("sparen"));
-    window.session()->set_page(QStringLiteral("inzicht"));
+    window().session()->set_page(QStringLiteral("kosten"));
+    window().session()->set_page(QStringLiteral("sparen"));
+    window().session()->set_page(QStringLiteral("inzicht"));
     EXPECT_TRUE(loads.isEmpty()) << "nothing happens during the writes";
     settle();
     EXPECT_EQ(loads, QStringList{QStringLiteral("inzicht")});
@@ -147,20 +148,20 @@ TEST_F(PageChanges, SeveralWritesInOnePassLoadTheFinalPageOnce)
 
 TEST_F(PageChanges, AnUndoneChangeOrTheSamePageLoadsNothing)
 {
-    window.session()->set_page(QStringLiteral("sparen"));
-    window.session()->set_page(QStringLiteral("dashboard"));
+    window().session()->set_page(QStringLiteral("sparen"));
+    window().session()->set_page(QStringLiteral("dashboard"));
     settle();
-    window.session()->set_page(QStringLiteral("dashboard"));
+    window().session()->set_page(QStringLiteral("dashboard"));
     settle();
     EXPECT_TRUE(loads.isEmpty());
 }
 
 TEST_F(PageChanges, EachSettledChangeLoadsOnceWhateverTheScreen)
 {
-    window.session()->set_page(QStringLiteral("kosten"));
+    window().session()->set_page(QStringLiteral("kosten"));
     settle();
-    window.session()->set_screen(QStringLiteral("twofactor"));
-    window.session()->set_page(QStringLiteral("jaar"));
+    window().session()->set_screen(QStringLiteral("twofactor"));
+    window().session()->set_page(QStringLiteral("jaar"));
     settle();
     EXPECT_EQ(loads, (QStringList{QStringLiteral("kosten"), QStringLiteral("jaar")}));
 }

@@ -3,7 +3,7 @@
 #include "app/handlers/receipt_handlers.hpp"
 #include "app/loads/receipts_load.hpp"
 #include "app/receipts/quick_receipt_file_picker.hpp"
-#include "app/support/handler_fixture.hpp"
+#include "app/support/app_fixture.hpp"
 #include "fake_service/png_image.hpp"
 #include "support/special_files.hpp"
 
@@ -59,17 +59,18 @@ public:
     Done pending;
 };
 
-class ReceiptHandlers : public HandlerFixture {
+class ReceiptHandlers : public tellura::test::AppFixture {
 protected:
     ReceiptHandlers()
+        : AppFixture({.service = Service::signed_in, .workers = 2, .window = true})
     {
         context_.load = load_context();
         context_.picker = picker_;
-        QObject::connect(window_.receipts(), &ReceiptsState::receipts_message_changed,
-                         [this] { banner_.append(window_.receipts()->receipts_message()); });
+        QObject::connect(window().receipts(), &ReceiptsState::receipts_message_changed,
+                         [this] { banner_.append(window().receipts()->receipts_message()); });
     }
 
-    ReceiptsState& receipts() { return *window_.receipts(); }
+    ReceiptsState& receipts() { return *window().receipts(); }
 
     std::filesystem::path write_file(const std::string& name, const std::string& bytes)
     {
@@ -80,16 +81,16 @@ protected:
 
     std::int64_t add_receipt_with(const std::string& description, std::string bytes, const std::string& name)
     {
-        const std::int64_t id = service_.state().add_transaction(
+        const std::int64_t id = fake().state().add_transaction(
             user_id_, {.description = description, .amount = 4.5, .date = "2024-03-05"});
-        service_.state().add_receipt(user_id_, id, std::move(bytes), name);
+        fake().state().add_receipt(user_id_, id, std::move(bytes), name);
         return id;
     }
 
     // Starts an add and answers its dialog; true when the add has ended.
     bool add(std::optional<std::filesystem::path> path)
     {
-        on_add_receipt(context_, window_);
+        on_add_receipt(context_, window());
         EXPECT_TRUE(receipts().receipt_uploading());
         picker_->answer(std::move(path));
         return wait_for([&] { return !receipts().receipt_uploading(); });
@@ -116,7 +117,7 @@ TEST_F(ReceiptHandlers, LoadFetchesPicturesButNeverForAPdf)
     const auto picture_id = add_receipt_with("Markt", tellura::testing::tiny_png(), "markt.png");
     const auto pdf_id = add_receipt_with("Bouwmarkt", "%PDF-1.4 tiny", "bouwmarkt.pdf");
 
-    start_receipts_load(load_context(), window_);
+    start_receipts_load(load_context(), window());
     ASSERT_TRUE(wait_for([&] { return receipts().receipt_groups()->rows().size() == 1; }));
 
     const QList<ReceiptCardData> cards = receipts().receipt_groups()->rows().front().cards;
@@ -135,25 +136,25 @@ TEST_F(ReceiptHandlers, LoadFetchesPicturesButNeverForAPdf)
         }
     }
     // The list and one picture; the PDF is never fetched.
-    EXPECT_EQ(service_.count("GET", "/api/receipts/*"), 2u);
+    EXPECT_EQ(fake().count("GET", "/api/receipts/*"), 2u);
     EXPECT_TRUE(banner_.isEmpty()) << "a load leaves the banner alone";
 }
 
 TEST_F(ReceiptHandlers, FailedListEmptiesThePageAndTheNewestLoadWins)
 {
     add_receipt_with("Markt", tellura::testing::tiny_png(), "markt.png");
-    start_receipts_load(load_context(), window_);
+    start_receipts_load(load_context(), window());
     ASSERT_TRUE(wait_for([&] { return card_count() == 1; }));
 
     // An older load that answers last must not bring back what a newer one replaced.
-    service_.on_sequence("GET", "/api/receipts/list",
-                         {ScriptedResponse::json(200, service_.state().receipts(user_id_)).held_back(),
-                          ScriptedResponse::json(500, {{"error", "kapot"}})});
-    start_receipts_load(load_context(), window_);
-    ASSERT_TRUE(service_.wait_for_held(1));
-    start_receipts_load(load_context(), window_);
+    fake().on_sequence("GET", "/api/receipts/list",
+                       {ScriptedResponse::json(200, fake().state().receipts(user_id_)).held_back(),
+                        ScriptedResponse::json(500, {{"error", "kapot"}})});
+    start_receipts_load(load_context(), window());
+    ASSERT_TRUE(fake().wait_for_held(1));
+    start_receipts_load(load_context(), window());
     ASSERT_TRUE(wait_for([&] { return card_count() == 0; }));
-    service_.release_held();
+    fake().release_held();
     settle();
     EXPECT_EQ(card_count(), 0);
     EXPECT_TRUE(banner_.isEmpty());
@@ -165,7 +166,7 @@ TEST_F(ReceiptHandlers, CancelledDialogEndsTheAddWithAnEmptyBannerAndSendsNothin
     banner_.clear();
     ASSERT_TRUE(add(std::nullopt));
     EXPECT_EQ(banner_, QStringList{QString()});
-    EXPECT_EQ(service_.count("POST", "/api/receipts/*"), 0u);
+    EXPECT_EQ(fake().count("POST", "/api/receipts/*"), 0u);
 }
 
 // The program's own picker where no file dialog can be shown (no window to show it in): that is a failure of
@@ -174,19 +175,19 @@ TEST_F(ReceiptHandlers, ADialogThatCannotOpenEndsTheAddWithTheFailureBanner)
 {
     QQmlEngine engine;
     context_.picker = std::make_shared<QuickReceiptFilePicker>(engine, nullptr);
-    on_add_receipt(context_, window_);
+    on_add_receipt(context_, window());
     ASSERT_TRUE(wait_for([&] { return !receipts().receipt_uploading(); }));
     EXPECT_EQ(receipts().receipts_message(), "Upload mislukt: Er ging iets mis. Probeer het opnieuw.");
     EXPECT_TRUE(receipts().receipts_message_is_error());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(engine.findChild<QObject*>(QString::fromLatin1(QuickReceiptFilePicker::kDialogObjectName)),
               nullptr);
-    EXPECT_EQ(service_.count("POST", "/api/receipts/*"), 0u);
+    EXPECT_EQ(fake().count("POST", "/api/receipts/*"), 0u);
 }
 
 TEST_F(ReceiptHandlers, UploadShowsTheStatusTextsThenTheLinesReadAndReloads)
 {
-    service_.state().set_scan_result(
+    fake().state().set_scan_result(
         {{"amount", 4.5},
          {"date", "2024-03-05"},
          {"businessName", "Buurtsuper"},
@@ -200,7 +201,7 @@ TEST_F(ReceiptHandlers, UploadShowsTheStatusTextsThenTheLinesReadAndReloads)
                                     QStringLiteral("Bonnetje opgeslagen — 3 regels herkend.")}));
     EXPECT_FALSE(receipts().receipts_message_is_error());
 
-    const auto upload = service_.last_request("POST", "/api/receipts/upload");
+    const auto upload = fake().last_request("POST", "/api/receipts/upload");
     ASSERT_TRUE(upload);
     ASSERT_NE(upload->part("receipt"), nullptr);
     EXPECT_EQ(upload->part("receipt")->filename, "BON.PNG");
@@ -216,12 +217,12 @@ TEST_F(ReceiptHandlers, UploadShowsTheStatusTextsThenTheLinesReadAndReloads)
 TEST_F(ReceiptHandlers, FailedScanStillUploadsTheFileAloneInTheCurrentLanguage)
 {
     tellura::set_current_language(tellura::kLanguageEnglish);
-    service_.on("POST", "/api/receipts/scan-ai", ScriptedResponse::json(500, {{"error", "scan kapot"}}));
+    fake().on("POST", "/api/receipts/scan-ai", ScriptedResponse::json(500, {{"error", "scan kapot"}}));
 
     ASSERT_TRUE(add(write_file("bon.jpg", tellura::testing::tiny_png())));
     EXPECT_EQ(banner_, (QStringList{QStringLiteral("Scanning receipt with AI…"),
                                     QStringLiteral("Saving receipt…"), QStringLiteral("Receipt saved.")}));
-    const auto upload = service_.last_request("POST", "/api/receipts/upload");
+    const auto upload = fake().last_request("POST", "/api/receipts/upload");
     ASSERT_TRUE(upload);
     ASSERT_EQ(upload->parts.size(), 1u);
     EXPECT_EQ(upload->parts[0].name, "receipt");
@@ -232,7 +233,7 @@ TEST_F(ReceiptHandlers, UnreadableFileEndsTheAddWithAFailureAndSendsNothing)
     ASSERT_TRUE(add(folder_.path() / "weg.png"));
     EXPECT_EQ(receipts().receipts_message(), "Upload mislukt: Er ging iets mis. Probeer het opnieuw.");
     EXPECT_TRUE(receipts().receipts_message_is_error());
-    EXPECT_EQ(service_.count("POST", "/api/receipts/*"), 0u);
+    EXPECT_EQ(fake().count("POST", "/api/receipts/*"), 0u);
 }
 
 // A file picked by mistake (a huge one, a pipe) is refused before anything of it is read: the add ends at
@@ -254,46 +255,46 @@ TEST_F(ReceiptHandlers, AFileTooLargeOrNoRegularFileEndsTheAddAtOnceWithoutReadi
         }
         EXPECT_EQ(receipts().receipts_message(), "Upload mislukt: Er ging iets mis. Probeer het opnieuw.");
         EXPECT_TRUE(receipts().receipts_message_is_error());
-        EXPECT_EQ(service_.count("POST", "/api/receipts/*"), 0u);
+        EXPECT_EQ(fake().count("POST", "/api/receipts/*"), 0u);
         EXPECT_LT(resident_kib("VmHWM") - resident_before, 16 * 1024) << "memory grew while refusing";
     }
 }
 
 TEST_F(ReceiptHandlers, RefusedUploadShowsTheStatusAndDoesNotReload)
 {
-    service_.on("POST", "/api/receipts/upload", ScriptedResponse::empty(413));
+    fake().on("POST", "/api/receipts/upload", ScriptedResponse::empty(413));
     ASSERT_TRUE(add(write_file("groot.pdf", "%PDF-1.4")));
     EXPECT_EQ(receipts().receipts_message(), "Upload mislukt: HTTP 413");
     EXPECT_TRUE(receipts().receipts_message_is_error());
     settle();
-    EXPECT_EQ(service_.count("GET", "/api/receipts/list"), 0u);
+    EXPECT_EQ(fake().count("GET", "/api/receipts/list"), 0u);
 
     // The next add starts with a clean banner and clears the error with its first status text.
-    on_add_receipt(context_, window_);
+    on_add_receipt(context_, window());
     EXPECT_EQ(receipts().receipts_message(), "");
     picker_->answer(std::nullopt);
 }
 
 TEST_F(ReceiptHandlers, SecondAddWhileOneRunsIsIgnored)
 {
-    on_add_receipt(context_, window_);
-    on_add_receipt(context_, window_);
+    on_add_receipt(context_, window());
+    on_add_receipt(context_, window());
     EXPECT_EQ(picker_->picks, 1);
     picker_->answer(std::nullopt);
     EXPECT_FALSE(receipts().receipt_uploading());
-    on_add_receipt(context_, window_);
+    on_add_receipt(context_, window());
     EXPECT_EQ(picker_->picks, 2);
     picker_->answer(std::nullopt);
 }
 
 TEST_F(ReceiptHandlers, ChoiceMadeAfterSignOutIsDropped)
 {
-    on_add_receipt(context_, window_);
-    user_scope_->end();
+    on_add_receipt(context_, window());
+    scope_->end();
     receipts().reset_receipt_uploading(); // what the sign-out reset does
     picker_->answer(write_file("bon.png", tellura::testing::tiny_png()));
     settle();
-    EXPECT_EQ(service_.count("POST", "/api/receipts/*"), 0u);
+    EXPECT_EQ(fake().count("POST", "/api/receipts/*"), 0u);
     EXPECT_FALSE(receipts().receipt_uploading());
 }
 
@@ -302,25 +303,25 @@ TEST_F(ReceiptHandlers, ChoiceMadeAfterSignOutIsDropped)
 // the window stays current here, so that the add's outcome shows; a real sign-out drops it as well.)
 TEST_F(ReceiptHandlers, AScanThatOutlastsItsSessionUploadsNothingForTheNextAccount)
 {
-    service_.hold_requests("/api/receipts/scan-ai");
-    on_add_receipt(context_, window_);
+    fake().hold_requests("/api/receipts/scan-ai");
+    on_add_receipt(context_, window());
     picker_->answer(write_file("bon.png", tellura::testing::tiny_png()));
-    ASSERT_TRUE(service_.wait_for_held(1));
+    ASSERT_TRUE(fake().wait_for_held(1));
 
-    service_.state().end_all_sessions();
+    fake().state().end_all_sessions();
     ASSERT_TRUE(store_->clear());
-    const std::int64_t next_id = service_.state().add_account(
+    const std::int64_t next_id = fake().state().add_account(
         {.username = "bert", .email = "bert@tellura.test", .password = "Wachtwoord-2025!"});
-    const auto next = service_.state().issue_tokens(next_id);
+    const auto next = fake().state().issue_tokens(next_id);
     ASSERT_TRUE(store_->set_tokens(next.access_token, next.refresh_token, 1, next_id));
-    service_.release_held();
+    fake().release_held();
 
     ASSERT_TRUE(wait_for([&] { return !receipts().receipt_uploading(); }));
     EXPECT_EQ(receipts().receipts_message(), "Upload mislukt: Niet ingelogd");
-    EXPECT_EQ(service_.count("POST", "/api/receipts/scan-ai"), 1u);
-    EXPECT_EQ(service_.count("POST", "/api/receipts/upload"), 0u);
-    EXPECT_EQ(service_.count("POST", "/auth/mobile/refresh"), 0u);
-    EXPECT_EQ(service_.state().receipts(next_id), nlohmann::json::array());
+    EXPECT_EQ(fake().count("POST", "/api/receipts/scan-ai"), 1u);
+    EXPECT_EQ(fake().count("POST", "/api/receipts/upload"), 0u);
+    EXPECT_EQ(fake().count("POST", "/auth/mobile/refresh"), 0u);
+    EXPECT_EQ(fake().state().receipts(next_id), nlohmann::json::array());
     EXPECT_EQ(store_->access_token(), next.access_token);
 }
 
@@ -328,17 +329,17 @@ TEST_F(ReceiptHandlers, DeleteRemovesOnTheServiceThenReloads)
 {
     const auto kept = add_receipt_with("Markt", tellura::testing::tiny_png(), "markt.png");
     const auto removed = add_receipt_with("Bakker", tellura::testing::tiny_png(), "bakker.png");
-    start_receipts_load(load_context(), window_);
+    start_receipts_load(load_context(), window());
     ASSERT_TRUE(wait_for([&] { return card_count() == 2; }));
 
-    on_delete_receipt(context_, window_, removed);
+    on_delete_receipt(context_, window(), removed);
     ASSERT_TRUE(wait_for([&] { return card_count() == 1; }));
-    EXPECT_EQ(service_.count("DELETE", "/api/receipts/" + std::to_string(removed)), 1u);
+    EXPECT_EQ(fake().count("DELETE", "/api/receipts/" + std::to_string(removed)), 1u);
     EXPECT_EQ(receipts().receipt_groups()->rows().front().cards.front().transaction_id, kept);
 
     // A refused removal still reloads, and shows nothing.
-    on_delete_receipt(context_, window_, 999);
-    ASSERT_TRUE(wait_for([&] { return service_.count("GET", "/api/receipts/list") == 3; }));
+    on_delete_receipt(context_, window(), 999);
+    ASSERT_TRUE(wait_for([&] { return fake().count("GET", "/api/receipts/list") == 3; }));
     EXPECT_TRUE(banner_.isEmpty());
 }
 
@@ -347,12 +348,12 @@ TEST_F(ReceiptHandlers, DeleteRemovesOnTheServiceThenReloads)
 TEST_F(ReceiptHandlers, AnAddComposesItsLinesInTheLanguageItStartedIn)
 {
     tellura::set_current_language(tellura::kLanguageEnglish);
-    service_.hold_requests("/api/receipts/scan-ai");
-    on_add_receipt(context_, window_);
+    fake().hold_requests("/api/receipts/scan-ai");
+    on_add_receipt(context_, window());
     picker_->answer(write_file("bon.png", tellura::testing::tiny_png()));
-    ASSERT_TRUE(service_.wait_for_held(1));
+    ASSERT_TRUE(fake().wait_for_held(1));
     tellura::set_current_language(tellura::kLanguageGerman);
-    service_.release_held();
+    fake().release_held();
 
     ASSERT_TRUE(wait_for([&] { return !receipts().receipt_uploading(); }));
     EXPECT_EQ(banner_,

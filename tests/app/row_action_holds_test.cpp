@@ -3,7 +3,7 @@
 #include "app/handlers/receipt_handlers.hpp"
 #include "app/handlers/row_actions.hpp"
 #include "app/handlers/savings_handlers.hpp"
-#include "service_window_fixture.hpp"
+#include "app/support/app_fixture.hpp"
 
 #include <QGuiApplication>
 #include <QStyleHints>
@@ -14,21 +14,19 @@ using namespace tellura::app;
 
 namespace {
 
-class RowActionHolds : public tellura::test::ServiceWindowFixture {
+class RowActionHolds : public tellura::test::AppFixture {
 protected:
-    void SetUp() override
+    RowActionHolds()
+        : AppFixture({.service = Service::signed_in, .workers = 2, .window = true})
     {
-        // Only the running request closes the gate here, not the time since the last click.
-        saved_interval_ = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        // Only the running request closes the gate here, not the time since the last click (the fixture
+        // puts the interval back).
         QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
-        install_set_transaction_archived(window_, {load_context(), cells_.dashboard_month});
-        install_set_occurrence_paid(window_, {load_context(), cells_.dashboard_month});
-        install_delete_receipt(window_, {load_context(), nullptr});
-        install_savings_handlers(window_, {load_context()});
+        install_set_transaction_archived(window(), {load_context(), cells_.dashboard_month});
+        install_set_occurrence_paid(window(), {load_context(), cells_.dashboard_month});
+        install_delete_receipt(window(), {load_context(), nullptr});
+        install_savings_handlers(window(), {load_context()});
     }
-    void TearDown() override { QGuiApplication::styleHints()->setMouseDoubleClickInterval(saved_interval_); }
-
-    int saved_interval_ = 400;
 };
 
 TEST_F(RowActionHolds, TheRowsTakeNoActionClickUntilTheRequestHasItsAnswer)
@@ -45,36 +43,36 @@ TEST_F(RowActionHolds, TheRowsTakeNoActionClickUntilTheRequestHasItsAnswer)
         {"remove receipt", "/api/receipts/*", [](MainWindow& w) { w.delete_receipt(9); }},
         {"delete goal", "/api/savings-goals/*", [](MainWindow& w) { w.delete_savings_goal(3); }},
     };
-    RowActionGate& gate = *window_.row_actions();
+    RowActionGate& gate = *window().row_actions();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
         EXPECT_TRUE(gate.admit());
-        fake_.hold_requests(c.held);
-        c.invoke(window_);
-        ASSERT_TRUE(fake_.wait_for_held(1));
+        fake().hold_requests(c.held);
+        c.invoke(window());
+        ASSERT_TRUE(fake().wait_for_held(1));
         EXPECT_FALSE(gate.admit()) << "while the request runs";
-        fake_.release_held();
-        EXPECT_TRUE(wait_until([&] { return gate.admit(); })) << "once the answer is in";
+        fake().release_held();
+        EXPECT_TRUE(wait_for([&] { return gate.admit(); })) << "once the answer is in";
         settle();
     }
 }
 
 TEST_F(RowActionHolds, ARequestHoldsBackOnlyTheRowsOfThePageItWasStartedOn)
 {
-    RowActionGate& gate = *window_.row_actions();
-    window_.session()->set_page(QStringLiteral("dashboard"));
-    fake_.hold_requests("/api/transactions/*");
-    window_.set_occurrence_paid(QStringLiteral("2026-01-31"), 5, true);
-    ASSERT_TRUE(fake_.wait_for_held(1));
+    RowActionGate& gate = *window().row_actions();
+    window().session()->set_page(QStringLiteral("dashboard"));
+    fake().hold_requests("/api/transactions/*");
+    window().set_occurrence_paid(QStringLiteral("2026-01-31"), 5, true);
+    ASSERT_TRUE(fake().wait_for_held(1));
     EXPECT_FALSE(gate.admit());
 
-    window_.session()->set_page(QStringLiteral("sparen"));
+    window().session()->set_page(QStringLiteral("sparen"));
     EXPECT_TRUE(gate.admit()) << "another page's rows act at once";
-    window_.session()->set_page(QStringLiteral("dashboard"));
+    window().session()->set_page(QStringLiteral("dashboard"));
     EXPECT_FALSE(gate.admit()) << "the page that started it still waits";
 
-    fake_.release_held();
-    EXPECT_TRUE(wait_until([&] { return gate.admit(); }));
+    fake().release_held();
+    EXPECT_TRUE(wait_for([&] { return gate.admit(); }));
     settle();
 }
 

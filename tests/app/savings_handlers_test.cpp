@@ -3,7 +3,7 @@
 #include "app/handlers/savings_form.hpp"
 #include "app/handlers/savings_handlers.hpp"
 #include "app/loads/savings_load.hpp"
-#include "service_window_fixture.hpp"
+#include "app/support/app_fixture.hpp"
 
 using namespace tellura;
 using namespace tellura::app;
@@ -12,26 +12,27 @@ using tellura::testing::ScriptedResponse;
 
 namespace {
 
-class SavingsHandlers : public test::ServiceWindowFixture {
+class SavingsHandlers : public test::AppFixture {
 protected:
     SavingsHandlers()
+        : AppFixture({.service = Service::signed_in, .workers = 2, .window = true})
     {
         context_.load = load_context();
-        install_savings_handlers(window_, context_);
+        install_savings_handlers(window(), context_);
     }
 
-    SavingsDialogsState& dialogs() { return *window_.savings_dialogs(); }
-    SavingsState& page() { return *window_.savings(); }
+    SavingsDialogsState& dialogs() { return *window().savings_dialogs(); }
+    SavingsState& page() { return *window().savings(); }
 
     QStringList goal_names() const
     {
         QStringList names;
-        for (const SavingsGoalRowData& row : window_.savings()->savings_goals()->rows())
+        for (const SavingsGoalRowData& row : window().savings()->savings_goals()->rows())
             names.append(row.name_text);
         return names;
     }
 
-    std::size_t list_requests() const { return fake_.count("GET", "/api/savings-goals"); }
+    std::size_t list_requests() const { return fake().count("GET", "/api/savings-goals"); }
 
     SavingsHandlerContext context_;
 };
@@ -40,13 +41,13 @@ protected:
 
 TEST_F(SavingsHandlers, TheLoadFillsCardsTotalsAndCounts)
 {
-    fake_.state().add_goal(user_id_,
-                           GoalSeed{.name = "Vakantie", .target_amount = 200, .current_amount = 50});
-    fake_.state().add_goal(user_id_,
-                           GoalSeed{.name = "Auto", .target_amount = 100, .current_amount = 150.25});
+    fake().state().add_goal(user_id_,
+                            GoalSeed{.name = "Vakantie", .target_amount = 200, .current_amount = 50});
+    fake().state().add_goal(user_id_,
+                            GoalSeed{.name = "Auto", .target_amount = 100, .current_amount = 150.25});
 
-    start_savings_goals_load(load_context(), window_);
-    ASSERT_TRUE(wait_until([&] { return page().savings_goals()->count() == 2; }));
+    start_savings_goals_load(load_context(), window());
+    ASSERT_TRUE(wait_for([&] { return page().savings_goals()->count() == 2; }));
     EXPECT_EQ(goal_names(), (QStringList{QStringLiteral("Vakantie"), QStringLiteral("Auto")}));
     EXPECT_EQ(page().savings_goals()->rows()[0].percent_text, QStringLiteral("25%"));
     EXPECT_EQ(page().savings_total_text(), QStringLiteral("€ 200,25"));
@@ -62,15 +63,15 @@ TEST_F(SavingsHandlers, ALoadOvertakenByANewerOneIsNotShown)
     const nlohmann::json new_list = {
         {"goals", {{{"id", 2}, {"name", "Nieuw"}, {"currentAmount", 1}, {"targetAmount", 2}}}},
         {"sparenTotal", 1}};
-    fake_.on_sequence(
+    fake().on_sequence(
         "GET", "/api/savings-goals",
         {ScriptedResponse::json(200, old_list).held_back(), ScriptedResponse::json(200, new_list)});
 
-    start_savings_goals_load(load_context(), window_);
-    ASSERT_TRUE(fake_.wait_for_held(1));
-    start_savings_goals_load(load_context(), window_);
-    ASSERT_TRUE(wait_until([&] { return goal_names() == QStringList{QStringLiteral("Nieuw")}; }));
-    fake_.release_held();
+    start_savings_goals_load(load_context(), window());
+    ASSERT_TRUE(fake().wait_for_held(1));
+    start_savings_goals_load(load_context(), window());
+    ASSERT_TRUE(wait_for([&] { return goal_names() == QStringList{QStringLiteral("Nieuw")}; }));
+    fake().release_held();
     settle();
     EXPECT_EQ(goal_names(), QStringList{QStringLiteral("Nieuw")});
 }
@@ -79,7 +80,7 @@ TEST_F(SavingsHandlers, ANewGoalIsPostedThenTheDialogClosesAndTheGoalsReload)
 {
     dialogs().set_savings_goal_message(QStringLiteral("oud"));
     dialogs().set_goal_name(QStringLiteral("oud"));
-    window_.open_new_savings_goal();
+    window().open_new_savings_goal();
     EXPECT_TRUE(dialogs().savings_goal_dialog_open());
     EXPECT_EQ(dialogs().goal_name(), QString());
     EXPECT_EQ(dialogs().savings_goal_message(), QString());
@@ -87,12 +88,12 @@ TEST_F(SavingsHandlers, ANewGoalIsPostedThenTheDialogClosesAndTheGoalsReload)
     dialogs().set_goal_name(QStringLiteral("  Vakantie "));
     dialogs().set_goal_target_text(QStringLiteral("1.500,00"));
     dialogs().set_goal_deadline(QStringLiteral("  "));
-    window_.save_savings_goal();
+    window().save_savings_goal();
     EXPECT_TRUE(dialogs().savings_goal_saving());
-    ASSERT_TRUE(wait_until([&] { return goal_names() == QStringList{QStringLiteral("Vakantie")}; }));
+    ASSERT_TRUE(wait_for([&] { return goal_names() == QStringList{QStringLiteral("Vakantie")}; }));
 
     EXPECT_EQ(
-        fake_.last_request("POST", "/api/savings-goals")->json(),
+        fake().last_request("POST", "/api/savings-goals")->json(),
         (nlohmann::json{
             {"name", "Vakantie"}, {"targetAmount", 1500}, {"icon", "piggy-bank"}, {"color", "#00B2B8"}}));
     EXPECT_FALSE(dialogs().savings_goal_saving());
@@ -102,25 +103,25 @@ TEST_F(SavingsHandlers, ANewGoalIsPostedThenTheDialogClosesAndTheGoalsReload)
 
 TEST_F(SavingsHandlers, AGoalThatFailsItsChecksShowsTheMessageAndSendsNothing)
 {
-    window_.open_new_savings_goal();
+    window().open_new_savings_goal();
     dialogs().set_goal_name(QStringLiteral("Vakantie"));
     dialogs().set_goal_target_text(QStringLiteral("100"));
     dialogs().set_goal_deadline(QStringLiteral("2025-13-01"));
-    window_.save_savings_goal();
+    window().save_savings_goal();
     EXPECT_EQ(dialogs().savings_goal_message(), QString::fromUtf8(kGoalDeadlineInvalidText));
     EXPECT_FALSE(dialogs().savings_goal_saving());
     settle();
-    EXPECT_TRUE(fake_.requests().empty());
+    EXPECT_TRUE(fake().requests().empty());
 }
 
 TEST_F(SavingsHandlers, ARefusedGoalShowsTheServiceTextAndAFailedReloadKeepsThePage)
 {
-    fake_.on("POST", "/api/savings-goals", ScriptedResponse::json(400, {{"error", "Naam bestaat al."}}));
-    window_.open_new_savings_goal();
+    fake().on("POST", "/api/savings-goals", ScriptedResponse::json(400, {{"error", "Naam bestaat al."}}));
+    window().open_new_savings_goal();
     dialogs().set_goal_name(QStringLiteral("Vakantie"));
     dialogs().set_goal_target_text(QStringLiteral("100"));
-    window_.save_savings_goal();
-    ASSERT_TRUE(wait_until([&] { return !dialogs().savings_goal_saving(); }));
+    window().save_savings_goal();
+    ASSERT_TRUE(wait_for([&] { return !dialogs().savings_goal_saving(); }));
     EXPECT_EQ(dialogs().savings_goal_message(), QStringLiteral("Naam bestaat al."));
     EXPECT_TRUE(dialogs().savings_goal_dialog_open());
     EXPECT_EQ(dialogs().goal_name(), QStringLiteral("Vakantie"));
@@ -128,47 +129,48 @@ TEST_F(SavingsHandlers, ARefusedGoalShowsTheServiceTextAndAFailedReloadKeepsTheP
 
     // Created, but the list cannot be had: the dialog closes and the page keeps its cards.
     page().set_savings_goals({SavingsGoalRowData{.name_text = QStringLiteral("Bestaand")}});
-    fake_.clear_routes();
-    fake_.on("GET", "/api/savings-goals", ScriptedResponse::json(500, {{"error", "Kapot."}}));
-    window_.save_savings_goal();
-    ASSERT_TRUE(wait_until([&] { return !dialogs().savings_goal_dialog_open(); }));
-    ASSERT_TRUE(wait_until([&] { return list_requests() == 1; }));
+    fake().clear_routes();
+    fake().on("GET", "/api/savings-goals", ScriptedResponse::json(500, {{"error", "Kapot."}}));
+    window().save_savings_goal();
+    ASSERT_TRUE(wait_for([&] { return !dialogs().savings_goal_dialog_open(); }));
+    ASSERT_TRUE(wait_for([&] { return list_requests() == 1; }));
     settle();
     EXPECT_EQ(goal_names(), QStringList{QStringLiteral("Bestaand")});
 }
 
 TEST_F(SavingsHandlers, ASecondSaveOrTransferWhileOneRunsIsIgnored)
 {
-    window_.open_new_savings_goal();
+    window().open_new_savings_goal();
     dialogs().set_goal_name(QStringLiteral("Vakantie"));
     dialogs().set_goal_target_text(QStringLiteral("100"));
-    fake_.hold_requests("/api/savings-goals*");
-    window_.save_savings_goal();
-    ASSERT_TRUE(fake_.wait_for_held(1));
-    window_.save_savings_goal();
+    fake().hold_requests("/api/savings-goals*");
+    window().save_savings_goal();
+    ASSERT_TRUE(fake().wait_for_held(1));
+    window().save_savings_goal();
 
     const std::int64_t id = 77;
-    window_.open_savings_transfer(QStringLiteral("Auto"), double(id), true);
+    window().open_savings_transfer(QStringLiteral("Auto"), double(id), true);
     dialogs().set_transfer_amount_text(QStringLiteral("10"));
-    window_.submit_savings_transfer();
-    ASSERT_TRUE(fake_.wait_for_held(2));
-    window_.submit_savings_transfer();
+    window().submit_savings_transfer();
+    ASSERT_TRUE(fake().wait_for_held(2));
+    window().submit_savings_transfer();
     settle();
-    EXPECT_EQ(fake_.held_count(), 2u);
+    EXPECT_EQ(fake().held_count(), 2u);
 
-    fake_.release_held();
+    fake().release_held();
     ASSERT_TRUE(
-        wait_until([&] { return !dialogs().savings_goal_saving() && !dialogs().savings_transfer_busy(); }));
-    EXPECT_EQ(fake_.count("POST", "/api/savings-goals"), 1u);
-    EXPECT_EQ(fake_.count("POST", "/api/savings-goals/77/add-funds"), 1u);
+        wait_for([&] { return !dialogs().savings_goal_saving() && !dialogs().savings_transfer_busy(); }));
+    EXPECT_EQ(fake().count("POST", "/api/savings-goals"), 1u);
+    EXPECT_EQ(fake().count("POST", "/api/savings-goals/77/add-funds"), 1u);
 }
 
 TEST_F(SavingsHandlers, DepositAndWithdrawGoToTheirPathsAndShowRefusals)
 {
-    const std::int64_t id = fake_.state().add_goal(user_id_, GoalSeed{.name = "Auto", .target_amount = 1000});
+    const std::int64_t id =
+        fake().state().add_goal(user_id_, GoalSeed{.name = "Auto", .target_amount = 1000});
     dialogs().set_savings_transfer_message(QStringLiteral("oud"));
     dialogs().set_transfer_amount_text(QStringLiteral("99"));
-    window_.open_savings_transfer(QStringLiteral("Auto"), double(id), true);
+    window().open_savings_transfer(QStringLiteral("Auto"), double(id), true);
     EXPECT_EQ(dialogs().transfer_goal_id(), id);
     EXPECT_EQ(dialogs().transfer_goal_name(), QStringLiteral("Auto"));
     EXPECT_TRUE(dialogs().transfer_is_deposit());
@@ -176,26 +178,26 @@ TEST_F(SavingsHandlers, DepositAndWithdrawGoToTheirPathsAndShowRefusals)
     EXPECT_EQ(dialogs().savings_transfer_message(), QString());
     EXPECT_TRUE(dialogs().savings_transfer_dialog_open());
 
-    window_.submit_savings_transfer();
+    window().submit_savings_transfer();
     EXPECT_EQ(dialogs().savings_transfer_message(), QString::fromUtf8(kTransferAmountInvalidText));
     EXPECT_FALSE(dialogs().savings_transfer_busy());
 
     dialogs().set_transfer_amount_text(QStringLiteral("12,50"));
-    window_.submit_savings_transfer();
+    window().submit_savings_transfer();
     EXPECT_TRUE(dialogs().savings_transfer_busy());
-    ASSERT_TRUE(wait_until([&] { return page().savings_total_text() == QStringLiteral("€ 12,50"); }));
+    ASSERT_TRUE(wait_for([&] { return page().savings_total_text() == QStringLiteral("€ 12,50"); }));
     const std::string goal_path = "/api/savings-goals/" + std::to_string(id);
-    EXPECT_EQ(fake_.last_request("POST", goal_path + "/add-funds")->json(),
+    EXPECT_EQ(fake().last_request("POST", goal_path + "/add-funds")->json(),
               (nlohmann::json{{"amount", 12.5}}));
     EXPECT_FALSE(dialogs().savings_transfer_dialog_open());
     EXPECT_FALSE(dialogs().savings_transfer_busy());
 
-    window_.open_savings_transfer(QStringLiteral("Auto"), double(id), false);
+    window().open_savings_transfer(QStringLiteral("Auto"), double(id), false);
     EXPECT_FALSE(dialogs().transfer_is_deposit());
     dialogs().set_transfer_amount_text(QStringLiteral("20"));
-    window_.submit_savings_transfer();
-    ASSERT_TRUE(wait_until([&] { return !dialogs().savings_transfer_busy(); }));
-    EXPECT_EQ(fake_.count("POST", goal_path + "/withdraw"), 1u);
+    window().submit_savings_transfer();
+    ASSERT_TRUE(wait_for([&] { return !dialogs().savings_transfer_busy(); }));
+    EXPECT_EQ(fake().count("POST", goal_path + "/withdraw"), 1u);
     EXPECT_EQ(dialogs().savings_transfer_message(),
               QStringLiteral("Je kunt niet meer opnemen dan er gespaard is."));
     EXPECT_TRUE(dialogs().savings_transfer_dialog_open());
@@ -205,34 +207,34 @@ TEST_F(SavingsHandlers, DepositAndWithdrawGoToTheirPathsAndShowRefusals)
 TEST_F(SavingsHandlers, ASlowTransferResultLeavesADialogOpenedForAnotherGoalAlone)
 {
     const std::int64_t first =
-        fake_.state().add_goal(user_id_, GoalSeed{.name = "Auto", .target_amount = 10});
+        fake().state().add_goal(user_id_, GoalSeed{.name = "Auto", .target_amount = 10});
     const std::int64_t second =
-        fake_.state().add_goal(user_id_, GoalSeed{.name = "Huis", .target_amount = 10});
-    fake_.hold_requests("/api/savings-goals/*");
-    window_.open_savings_transfer(QStringLiteral("Auto"), double(first), true);
+        fake().state().add_goal(user_id_, GoalSeed{.name = "Huis", .target_amount = 10});
+    fake().hold_requests("/api/savings-goals/*");
+    window().open_savings_transfer(QStringLiteral("Auto"), double(first), true);
     dialogs().set_transfer_amount_text(QStringLiteral("5"));
-    window_.submit_savings_transfer();
-    ASSERT_TRUE(fake_.wait_for_held(1));
-    window_.open_savings_transfer(QStringLiteral("Huis"), double(second), true);
+    window().submit_savings_transfer();
+    ASSERT_TRUE(fake().wait_for_held(1));
+    window().open_savings_transfer(QStringLiteral("Huis"), double(second), true);
 
-    fake_.release_held();
-    ASSERT_TRUE(wait_until([&] { return !dialogs().savings_transfer_busy(); }));
+    fake().release_held();
+    ASSERT_TRUE(wait_for([&] { return !dialogs().savings_transfer_busy(); }));
     EXPECT_TRUE(dialogs().savings_transfer_dialog_open());
     EXPECT_EQ(dialogs().transfer_goal_name(), QStringLiteral("Huis"));
     // The deposit did happen, so the cards still reload.
-    ASSERT_TRUE(wait_until([&] { return page().savings_total_text() == QStringLiteral("€ 5,00"); }));
+    ASSERT_TRUE(wait_for([&] { return page().savings_total_text() == QStringLiteral("€ 5,00"); }));
 }
 
 TEST_F(SavingsHandlers, DeleteReloadsTheGoalsWhateverTheAnswer)
 {
-    const std::int64_t id = fake_.state().add_goal(user_id_, GoalSeed{.name = "Auto", .target_amount = 10});
-    fake_.state().add_goal(user_id_, GoalSeed{.name = "Huis", .target_amount = 10});
-    window_.delete_savings_goal(double(id));
-    ASSERT_TRUE(wait_until([&] { return goal_names() == QStringList{QStringLiteral("Huis")}; }));
-    EXPECT_EQ(fake_.count("DELETE", "/api/savings-goals/" + std::to_string(id)), 1u);
+    const std::int64_t id = fake().state().add_goal(user_id_, GoalSeed{.name = "Auto", .target_amount = 10});
+    fake().state().add_goal(user_id_, GoalSeed{.name = "Huis", .target_amount = 10});
+    window().delete_savings_goal(double(id));
+    ASSERT_TRUE(wait_for([&] { return goal_names() == QStringList{QStringLiteral("Huis")}; }));
+    EXPECT_EQ(fake().count("DELETE", "/api/savings-goals/" + std::to_string(id)), 1u);
 
-    window_.delete_savings_goal(double(id)); // gone already: 404
-    ASSERT_TRUE(wait_until([&] { return list_requests() == 2; }));
+    window().delete_savings_goal(double(id)); // gone already: 404
+    ASSERT_TRUE(wait_for([&] { return list_requests() == 2; }));
     settle();
     EXPECT_EQ(goal_names(), QStringList{QStringLiteral("Huis")});
     EXPECT_EQ(dialogs().savings_goal_message(), QString());

@@ -1,4 +1,5 @@
 // Closing the window must never wait for a request that hangs: shutdown aborts the running transfer.
+#include "app/support/app_fixture.hpp"
 #include "app/tasks/task_runner.hpp"
 #include "core/net/abort.hpp"
 #include "core/net/http_transport.hpp"
@@ -10,11 +11,19 @@
 
 using namespace std::chrono_literals;
 
-TEST(Shutdown, AbortsARequestThatHangsOnTheServiceWithinOneSecond)
+// The test aborts every transfer of the process; the fixture lets them run again.
+class Shutdown : public tellura::test::AppFixture {
+protected:
+    Shutdown()
+        : AppFixture({.service = Service::empty})
+    {
+    }
+};
+
+TEST_F(Shutdown, AbortsARequestThatHangsOnTheServiceWithinOneSecond)
 {
-    tellura::testing::FakeService service({.port = 0, .stateful = false});
-    service.on("GET", "/slow", tellura::testing::ScriptedResponse::text(200, "late", "text/plain"));
-    service.hold_requests("/slow");
+    fake().on("GET", "/slow", tellura::testing::ScriptedResponse::text(200, "late", "text/plain"));
+    fake().hold_requests("/slow");
 
     std::atomic<bool> aborted{false};
     {
@@ -23,11 +32,11 @@ TEST(Shutdown, AbortsARequestThatHangsOnTheServiceWithinOneSecond)
         ASSERT_TRUE(runner.run([&] {
             const tellura::net::HttpTransport transport;
             tellura::net::HttpRequest request;
-            request.url = service.base_url() + "/slow";
+            request.url = fake().base_url() + "/slow";
             const auto result = transport.perform(request);
             aborted = !result.ok() && result.error().kind == tellura::net::TransportErrorKind::Aborted;
         }));
-        ASSERT_TRUE(service.wait_for_held(1));
+        ASSERT_TRUE(fake().wait_for_held(1));
 
         QElapsedTimer timer;
         timer.start();
@@ -35,6 +44,4 @@ TEST(Shutdown, AbortsARequestThatHangsOnTheServiceWithinOneSecond)
         EXPECT_LT(timer.elapsed(), 1000);
     }
     EXPECT_TRUE(aborted);
-    tellura::net::reset_transfer_abort();
-    service.release_held();
 }

@@ -4,6 +4,7 @@
 #include "app/loads/categories_load.hpp"
 #include "app/loads/dashboard_load.hpp"
 #include "app/loads/picture_decode.hpp"
+#include "app/support/app_fixture.hpp"
 #include "app/window/main_window.hpp"
 #include "core/auth/token_store.hpp"
 #include "core/text/language.hpp"
@@ -15,7 +16,10 @@
 using namespace tellura::app;
 using tellura::auth::AuthState;
 
-TEST(ScreenFromAuthState, EachStateHasItsScreenAndSignedInNamesTheUserId)
+// The tests change the language; the fixture puts it back.
+using ScreenFromAuthState = tellura::test::AppFixture;
+
+TEST_F(ScreenFromAuthState, EachStateHasItsScreenAndSignedInNamesTheUserId)
 {
     MainWindow window(nullptr);
     set_screen_from_auth_state(window, AuthState::two_factor_required());

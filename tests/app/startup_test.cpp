@@ -5,6 +5,7 @@
 #include "app/startup/logging.hpp"
 #include "app/startup/preview_flags.hpp"
 #include "app/startup/self_test_dispatch.hpp"
+#include "app/support/app_fixture.hpp"
 #include "app/window/main_window.hpp"
 #include "core/format/dates.hpp"
 #include "core/support/fixed_wall_clock.hpp"
@@ -86,7 +87,10 @@ TEST(LogStyle, OnlyTheTwoWordsChooseAndEverythingElseIsAuto)
     EXPECT_EQ(log_style_from(std::nullopt), LogStyle::Auto);
 }
 
-TEST(PreviewFlags, EveryFlagPresentAppliesInTheFixedOrder)
+// The test stops the wall clock; the fixture puts it back.
+using PreviewFlags = tellura::test::AppFixture;
+
+TEST_F(PreviewFlags, EveryFlagPresentAppliesInTheFixedOrder)
 {
     int savings_loads = 0;
     int insights_loads = 0;
@@ -128,7 +132,10 @@ TEST(PreviewFlags, EveryFlagPresentAppliesInTheFixedOrder)
     }
 }
 
-TEST(DisplayCheck, NamesWhatIsMissingAndLetsOtherPlatformsThrough)
+// The test changes the environment; the fixture puts it back.
+using DisplayCheck = tellura::test::AppFixture;
+
+TEST_F(DisplayCheck, NamesWhatIsMissingAndLetsOtherPlatformsThrough)
 {
     QTemporaryDir runtime;
     ScopedEnv session_type("XDG_SESSION_TYPE", std::nullopt);

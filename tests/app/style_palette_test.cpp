@@ -1,5 +1,6 @@
 // The window's style palette follows the desktop's accent and the application's palette by itself, and
 // announces only real changes.
+#include "app/support/app_fixture.hpp"
 #include "app/window/main_window.hpp"
 #include "app/window/style_palette.hpp"
 
@@ -13,18 +14,20 @@
 namespace {
 
 using tellura::Rgba;
-using tellura::app::StylePalette;
 
-TEST(StylePalette, FollowsTheDesktopAccentAndTheApplicationPalette)
+// The test changes the application's palette; the fixture puts it back.
+using StylePalette = tellura::test::AppFixture;
+
+TEST_F(StylePalette, FollowsTheDesktopAccentAndTheApplicationPalette)
 {
     std::optional<Rgba> desktop_accent;
     tellura::app::MainWindow window(nullptr);
-    StylePalette& palette = *window.style_palette();
+    tellura::app::StylePalette& palette = *window.style_palette();
     palette.set_accent_source([&] { return desktop_accent; });
-    QSignalSpy changes(&palette, &StylePalette::changed);
+    QSignalSpy changes(&palette, &tellura::app::StylePalette::changed);
 
     // No accent from the desktop and a light window: the palette's own colours.
-    EXPECT_EQ(palette.color_scheme(), StylePalette::ColorScheme::None);
+    EXPECT_EQ(palette.color_scheme(), tellura::app::StylePalette::ColorScheme::None);
     EXPECT_FALSE(palette.dark_color_scheme());
     EXPECT_EQ(palette.accent_color(), QColor(0x00, 0x5f, 0xb8));
     EXPECT_EQ(palette.accent_color_alt(), QColor(0x00, 0x78, 0xd4));

@@ -1,5 +1,6 @@
 // The window's guard against the second click of a double click landing on what the first click opened:
 // which pointer events it holds back after a surface opened, and which it lets through.
+#include "app/support/app_fixture.hpp"
 #include "app/window/surface_press_guard.hpp"
 
 #include <QCoreApplication>
@@ -43,15 +44,14 @@ protected:
     }
 };
 
-class SurfacePressGuardTest : public testing::Test {
+class SurfacePressGuardTest : public tellura::test::AppFixture {
 protected:
     void SetUp() override
     {
-        saved_interval_ = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        // The fixture puts the interval back.
         QGuiApplication::styleHints()->setMouseDoubleClickInterval(60000);
         guard_.watch(&window_);
     }
-    void TearDown() override { QGuiApplication::styleHints()->setMouseDoubleClickInterval(saved_interval_); }
 
     void mouse(QEvent::Type type, Qt::MouseButton button = Qt::LeftButton)
     {
@@ -79,7 +79,6 @@ protected:
     std::unique_ptr<QPointingDevice> touch_screen_ = std::make_unique<QPointingDevice>(
         QStringLiteral("touch screen"), 77, QInputDevice::DeviceType::TouchScreen,
         QPointingDevice::PointerType::Finger, QInputDevice::Capability::Position, 10, 0);
-    int saved_interval_ = 400;
 };
 
 using Events = std::vector<QEvent::Type>;

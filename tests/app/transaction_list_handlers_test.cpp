@@ -4,24 +4,14 @@
 #include "app/handlers/row_actions.hpp"
 #include "app/loads/transactions_load.hpp"
 #include "app/state/transaction_cache.hpp"
-#include "app/support/wait_until_quiet.hpp"
-#include "app/tasks/task_runner.hpp"
-#include "app/window/main_window.hpp"
-#include "core/api/api_client.hpp"
-#include "core/auth/token_store.hpp"
+#include "app/support/app_fixture.hpp"
 #include "core/format/dates.hpp"
 #include "core/support/fixed_wall_clock.hpp"
-#include "core/support/scratch_folder.hpp"
 #include "core/text/language.hpp"
-#include "fake_service/fake_service.hpp"
-
-#include <QTest>
-#include <gtest/gtest.h>
 
 namespace tellura::app {
 namespace {
 
-using testing::FakeService;
 using testing::ScriptedResponse;
 using testing::TransactionSeed;
 using Json = nlohmann::json;
@@ -36,15 +26,11 @@ QStringList descriptions(const RowModel<TransactionRowData>* model)
     return list;
 }
 
-class TransactionListHandlersTest : public ::testing::Test {
+class TransactionListHandlersTest : public test::AppFixture {
 protected:
-    void SetUp() override
+    TransactionListHandlersTest()
+        : AppFixture({.service = Service::signed_in, .workers = 2, .window = true})
     {
-        user_id_ = fake_.state().add_account(
-            {.username = "anna", .email = "anna@tellura.test", .password = "Wachtwoord-2024!"});
-        const auto tokens = fake_.state().issue_tokens(user_id_);
-        ASSERT_TRUE(store_->set_tokens(tokens.access_token, tokens.refresh_token, 1, user_id_));
-        transaction_cache().set({});
         clear_transaction_cache_on_end(*scope_);
 
         PageLoadHooks hooks;
@@ -60,59 +46,33 @@ protected:
             started_.append("kalender " + number(month.year) + "-" + number(std::int32_t(month.month)));
         };
         hooks.activity = [this](MainWindow&) { started_.append("activiteiten"); };
-        install_load_page_data(window_, {context(), cells_, hooks});
-        install_refresh_transaction_list(window_);
-        install_set_transaction_archived(window_, {context(), cells_.dashboard_month});
-        install_set_occurrence_paid(window_, {context(), cells_.dashboard_month});
-    }
-
-    void TearDown() override
-    {
-        runner_.shutdown();
-        transaction_cache().set({});
+        install_load_page_data(window(), {load_context(), cells_, hooks});
+        install_refresh_transaction_list(window());
+        install_set_transaction_archived(window(), {load_context(), cells_.dashboard_month});
+        install_set_occurrence_paid(window(), {load_context(), cells_.dashboard_month});
     }
 
     static QString number(std::int32_t value) { return QString::number(value); }
 
-    LoadContext context() { return LoadContext{&runner_, client_, scope_}; }
-
     std::int64_t add(TransactionSeed seed)
     {
-        return fake_.state().add_transaction(user_id_, std::move(seed));
+        return fake().state().add_transaction(user_id_, std::move(seed));
     }
 
     // Shows the costs page and waits until its list has arrived.
     void load_lists(std::size_t expected_requests = 1)
     {
-        window_.load_page_data("kosten");
+        window().load_page_data("kosten");
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                return fake_.count("GET", kAllPath) >= expected_requests && !lists().transactions_loading();
+                return fake().count("GET", kAllPath) >= expected_requests && !lists().transactions_loading();
             },
             5000));
     }
 
-    TransactionListsState& lists() { return *window_.transactions(); }
+    TransactionListsState& lists() { return *window().transactions(); }
 
-    // Waits until every request under way (but those held at the fake) has been answered and its result
-    // handled, for checks that a late answer, or a request that must not come, changes nothing.
-    void settle()
-    {
-        EXPECT_TRUE(test::wait_until_quiet(runner_, [this] { return fake_.held_count(); }))
-            << "the pool never came to rest";
-    }
-
-    test::ScratchFolder folder_;
-    FakeService fake_;
-    std::shared_ptr<auth::TokenStore> store_ = auth::TokenStore::load_from(folder_.path() / "session.bin");
-    std::shared_ptr<api::ApiClient> client_ = std::make_shared<api::ApiClient>(store_, fake_.base_url());
-    std::shared_ptr<UserScope> scope_ = std::make_shared<UserScope>();
-    SharedCells cells_ = make_shared_cells();
-    MainWindow window_{nullptr};
-    // After the window: shut down (and dropping its posts) before the window goes.
-    TaskRunner runner_{2};
     QStringList started_;
-    std::int64_t user_id_ = 0;
 };
 
 TEST_F(TransactionListHandlersTest, EachPageIdStartsItsOwnLoad)
@@ -143,18 +103,18 @@ TEST_F(TransactionListHandlersTest, EachPageIdStartsItsOwnLoad)
     };
     for (const Case& c : cases) {
         started_.clear();
-        fake_.clear_requests();
-        window_.load_page_data(c.page);
+        fake().clear_requests();
+        window().load_page_data(c.page);
         EXPECT_EQ(started_, c.started) << c.page;
         EXPECT_EQ(lists().transactions_loading(), c.list_requests > 0) << c.page;
         settle();
         EXPECT_FALSE(lists().transactions_loading()) << c.page;
-        EXPECT_EQ(fake_.requests().size(), c.list_requests) << c.page;
-        EXPECT_EQ(fake_.count("GET", "/api/transactions/all?includeArchived=1"), c.list_requests) << c.page;
+        EXPECT_EQ(fake().requests().size(), c.list_requests) << c.page;
+        EXPECT_EQ(fake().count("GET", "/api/transactions/all?includeArchived=1"), c.list_requests) << c.page;
     }
     EXPECT_EQ(cells_.calendar_month->get(), (YearMonth{2025, 9})) << "the calendar goes back to this month";
     EXPECT_EQ(cells_.insights_year->get(), 2023);
-    EXPECT_EQ(window_.session()->page(), "dashboard") << "the dispatch never writes the page";
+    EXPECT_EQ(window().session()->page(), "dashboard") << "the dispatch never writes the page";
 }
 
 TEST_F(TransactionListHandlersTest, OneLoadBuildsBothPagesAndRefreshRebuildsFromTheCache)
@@ -178,7 +138,7 @@ TEST_F(TransactionListHandlersTest, OneLoadBuildsBothPagesAndRefreshRebuildsFrom
     add({.type = "income", .description = "Verkoop fiets", .amount = 120.25, .date = "2025-02-14"});
 
     load_lists();
-    EXPECT_EQ(fake_.requests().size(), 1u);
+    EXPECT_EQ(fake().requests().size(), 1u);
     EXPECT_EQ(lists().expense_count_mode0(), 1);
     EXPECT_EQ(lists().expense_count_mode1(), 1);
     EXPECT_EQ(lists().expense_count_mode2(), 1);
@@ -194,19 +154,19 @@ TEST_F(TransactionListHandlersTest, OneLoadBuildsBothPagesAndRefreshRebuildsFrom
 
     // The page's controls change: rebuilt from the cache, without a request.
     lists().set_expense_search_text("cafe");
-    window_.refresh_transaction_list(false);
+    window().refresh_transaction_list(false);
     EXPECT_TRUE(lists().expense_rows()->rows().isEmpty());
     EXPECT_EQ(descriptions(lists().expense_rows_mode1()), QStringList{"Café"});
     EXPECT_EQ(lists().expense_count_mode0(), 1) << "counts cover the whole group";
 
     lists().set_income_list_mode(1);
     lists().set_income_page_number(9);
-    window_.refresh_transaction_list(true);
+    window().refresh_transaction_list(true);
     EXPECT_EQ(lists().income_page_number(), 1);
     EXPECT_EQ(lists().income_page_count(), 1);
     EXPECT_FALSE(lists().income_show_pagination());
     settle();
-    EXPECT_EQ(fake_.requests().size(), 1u);
+    EXPECT_EQ(fake().requests().size(), 1u);
 }
 
 TEST_F(TransactionListHandlersTest, ARebuildWithoutALoadSpeaksTheCurrentLanguage)
@@ -216,7 +176,7 @@ TEST_F(TransactionListHandlersTest, ARebuildWithoutALoadSpeaksTheCurrentLanguage
     ASSERT_EQ(descriptions(lists().expense_rows_mode1()), QStringList{"Geen omschrijving"});
 
     set_current_language(kLanguageEnglish);
-    window_.refresh_transaction_list(false);
+    window().refresh_transaction_list(false);
     set_current_language(kLanguageDutch);
     EXPECT_EQ(descriptions(lists().expense_rows_mode1()), QStringList{"No description"});
 }
@@ -227,7 +187,7 @@ TEST_F(TransactionListHandlersTest, AFailedLoadKeepsWhatThePagesShow)
     load_lists();
     ASSERT_EQ(descriptions(lists().expense_rows_mode1()), QStringList{"Huur"});
 
-    fake_.on("GET", kAllPath, ScriptedResponse::json(500, Json{{"error", "Kapot."}}));
+    fake().on("GET", kAllPath, ScriptedResponse::json(500, Json{{"error", "Kapot."}}));
     load_lists(2);
     EXPECT_EQ(descriptions(lists().expense_rows_mode1()), QStringList{"Huur"});
     EXPECT_EQ(lists().expense_count_mode1(), 1);
@@ -239,16 +199,16 @@ TEST_F(TransactionListHandlersTest, ALoadThatASecondOneSupersededIsDropped)
     const Json older = Json::array({{{"id", 1}, {"type", "expense"}, {"description", "Oud"}, {"amount", 1}}});
     const Json newer =
         Json::array({{{"id", 2}, {"type", "expense"}, {"description", "Nieuw"}, {"amount", 2}}});
-    fake_.on_sequence("GET", kAllPath,
-                      {ScriptedResponse::json(200, older).held_back(), ScriptedResponse::json(200, newer)});
-    window_.load_page_data("kosten");
-    ASSERT_TRUE(fake_.wait_for_held(1));
-    window_.load_page_data("inkomsten");
+    fake().on_sequence("GET", kAllPath,
+                       {ScriptedResponse::json(200, older).held_back(), ScriptedResponse::json(200, newer)});
+    window().load_page_data("kosten");
+    ASSERT_TRUE(fake().wait_for_held(1));
+    window().load_page_data("inkomsten");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !lists().transactions_loading(); }, 5000));
     EXPECT_EQ(descriptions(lists().expense_rows_mode1()), QStringList{"Nieuw"});
 
     // The older answer arrives afterwards and is dropped.
-    fake_.release_held();
+    fake().release_held();
     settle();
     EXPECT_EQ(descriptions(lists().expense_rows_mode1()), QStringList{"Nieuw"});
     EXPECT_FALSE(lists().transactions_loading());
@@ -260,47 +220,47 @@ TEST_F(TransactionListHandlersTest, SignOutEmptiesTheCacheAndDropsAnAnswerStillU
     load_lists();
     ASSERT_EQ(transaction_cache().get().size(), 1u);
 
-    fake_.hold_requests(kAllPath);
-    window_.load_page_data("kosten");
-    ASSERT_TRUE(fake_.wait_for_held(1));
+    fake().hold_requests(kAllPath);
+    window().load_page_data("kosten");
+    ASSERT_TRUE(fake().wait_for_held(1));
     scope_->end();
     EXPECT_TRUE(transaction_cache().get().empty());
-    fake_.release_held();
+    fake().release_held();
     settle();
     EXPECT_TRUE(transaction_cache().get().empty()) << "the previous user's answer never reaches the cache";
 
-    window_.refresh_transaction_list(false);
+    window().refresh_transaction_list(false);
     EXPECT_TRUE(lists().expense_rows_mode1()->rows().isEmpty());
     EXPECT_EQ(lists().expense_total_mode1_text(), "€ 0,00");
 }
 
 TEST_F(TransactionListHandlersTest, ArchivingSendsTheFlagAndReloadsWhateverTheAnswer)
 {
-    fake_.state().set_next_transaction_id(5'000'000'000);
+    fake().state().set_next_transaction_id(5'000'000'000);
     const std::int64_t id =
         add({.type = "expense", .description = "Lamp", .amount = 20, .date = "2025-01-01"});
     ASSERT_EQ(id, 5'000'000'000);
 
-    window_.set_transaction_archived(double(id), true);
+    window().set_transaction_archived(double(id), true);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            return fake_.count("GET", kAllPath) == 1 && fake_.count("GET", "/api/userDetails") == 1 &&
-                   lists().expense_count_mode2() == 1 && !window_.dashboard()->dashboard_loading();
+            return fake().count("GET", kAllPath) == 1 && fake().count("GET", "/api/userDetails") == 1 &&
+                   lists().expense_count_mode2() == 1 && !window().dashboard()->dashboard_loading();
         },
         5000));
-    const auto archived = fake_.last_request("PUT", "/api/transactions/5000000000/archive");
+    const auto archived = fake().last_request("PUT", "/api/transactions/5000000000/archive");
     ASSERT_TRUE(archived.has_value());
     EXPECT_EQ(archived->json(), (Json{{"isArchived", 1}}));
     EXPECT_EQ(lists().expense_rows_mode2()->rows().value(0).id, 5'000'000'000);
 
     // A refusal is not shown; the lists and the dashboard reload all the same.
-    fake_.clear_requests();
-    fake_.on("PUT", "/api/transactions/*", ScriptedResponse::json(500, Json{{"error", "Kapot."}}));
-    window_.set_transaction_archived(42, false);
+    fake().clear_requests();
+    fake().on("PUT", "/api/transactions/*", ScriptedResponse::json(500, Json{{"error", "Kapot."}}));
+    window().set_transaction_archived(42, false);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return fake_.count("GET", kAllPath) == 1 && fake_.count("GET", "/api/userDetails") == 1; },
+        [&] { return fake().count("GET", kAllPath) == 1 && fake().count("GET", "/api/userDetails") == 1; },
         5000));
-    const auto restored = fake_.last_request("PUT", "/api/transactions/42/archive");
+    const auto restored = fake().last_request("PUT", "/api/transactions/42/archive");
     ASSERT_TRUE(restored.has_value());
     EXPECT_EQ(restored->json(), (Json{{"isArchived", 0}}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !lists().transactions_loading(); }, 5000));
@@ -323,13 +283,15 @@ TEST_F(TransactionListHandlersTest, MarkingAnOccurrencePassesTheDateAsGivenAndRe
     const Case cases[] = {
         {"2025-03-01", true, "paid"}, {"2025-03-01", false, "due"}, {" 1-3-2025", true, "paid"}};
     for (const Case& c : cases) {
-        fake_.clear_requests();
-        window_.set_occurrence_paid(c.date, double(id), c.paid);
+        fake().clear_requests();
+        window().set_occurrence_paid(c.date, double(id), c.paid);
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return fake_.count("GET", kAllPath) == 1 && fake_.count("GET", "/api/userDetails") == 1; },
+            [&] {
+                return fake().count("GET", kAllPath) == 1 && fake().count("GET", "/api/userDetails") == 1;
+            },
             5000))
             << c.date;
-        const auto sent = fake_.last_request("PUT", path);
+        const auto sent = fake().last_request("PUT", path);
         ASSERT_TRUE(sent.has_value()) << c.date;
         EXPECT_EQ(sent->json(), (Json{{"occurrenceDate", c.date}, {"status", c.status}})) << c.date;
         ASSERT_TRUE(QTest::qWaitFor([&] { return !lists().transactions_loading(); }, 5000));

@@ -1,6 +1,7 @@
 // Which scene graph the window draws with: the environment's choice, else the software adaptation where the
 // platform reports that only the CPU rasterises windows.
 #include "app/startup/window_renderer.hpp"
+#include "app/support/app_fixture.hpp"
 
 #include <QByteArray>
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@
 using tellura::app::choose_window_renderer;
 using tellura::app::renderer_environment;
 using tellura::app::RendererEnvironment;
-using tellura::app::WindowRenderer;
 using tellura::platform::Rasteriser;
 
 namespace {
@@ -19,43 +19,50 @@ struct Case {
     const char* name;
     RendererEnvironment environment;
     Rasteriser platform_reports;
-    WindowRenderer expected;
+    tellura::app::WindowRenderer expected;
     bool platform_asked;
 };
 
 const std::optional<std::string> kUnset;
 
-TEST(WindowRenderer, FollowsTheEnvironmentThenThePlatform)
+// The tests change the environment; the fixture puts it back.
+using WindowRenderer = tellura::test::AppFixture;
+
+TEST_F(WindowRenderer, FollowsTheEnvironmentThenThePlatform)
 {
     const Case cases[] = {
-        {"CPU only", {}, Rasteriser::CpuOnly, WindowRenderer::Software, true},
-        {"GPU", {}, Rasteriser::Gpu, WindowRenderer::QtDefault, true},
-        {"no answer", {}, Rasteriser::Unknown, WindowRenderer::QtDefault, true},
-        {"empty variables are no choice", {"", "", ""}, Rasteriser::CpuOnly, WindowRenderer::Software, true},
+        {"CPU only", {}, Rasteriser::CpuOnly, tellura::app::WindowRenderer::Software, true},
+        {"GPU", {}, Rasteriser::Gpu, tellura::app::WindowRenderer::QtDefault, true},
+        {"no answer", {}, Rasteriser::Unknown, tellura::app::WindowRenderer::QtDefault, true},
+        {"empty variables are no choice",
+         {"", "", ""},
+         Rasteriser::CpuOnly,
+         tellura::app::WindowRenderer::Software,
+         true},
         {"QT_QUICK_BACKEND stands",
          {"rhi", kUnset, kUnset},
          Rasteriser::CpuOnly,
-         WindowRenderer::QtDefault,
+         tellura::app::WindowRenderer::QtDefault,
          false},
         {"QT_QUICK_BACKEND=software is left to Qt",
          {"software", kUnset, kUnset},
          Rasteriser::Gpu,
-         WindowRenderer::QtDefault,
+         tellura::app::WindowRenderer::QtDefault,
          false},
         {"QMLSCENE_DEVICE stands",
          {kUnset, "softwarecontext", kUnset},
          Rasteriser::Gpu,
-         WindowRenderer::QtDefault,
+         tellura::app::WindowRenderer::QtDefault,
          false},
         {"QSG_RHI_BACKEND stands",
          {kUnset, kUnset, "opengl"},
          Rasteriser::CpuOnly,
-         WindowRenderer::QtDefault,
+         tellura::app::WindowRenderer::QtDefault,
          false},
     };
     for (const Case& c : cases) {
         bool asked = false;
-        const WindowRenderer chosen = choose_window_renderer(c.environment, [&] {
+        const tellura::app::WindowRenderer chosen = choose_window_renderer(c.environment, [&] {
             asked = true;
             return c.platform_reports;
         });
@@ -64,23 +71,12 @@ TEST(WindowRenderer, FollowsTheEnvironmentThenThePlatform)
     }
 }
 
-TEST(WindowRenderer, ReadsTheVariablesQtReads)
+TEST_F(WindowRenderer, ReadsTheVariablesQtReads)
 {
     const QByteArray names[] = {"QT_QUICK_BACKEND", "QMLSCENE_DEVICE", "QSG_RHI_BACKEND"};
-    QByteArray saved[3];
-    bool was_set[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        was_set[i] = qEnvironmentVariableIsSet(names[i].constData());
-        saved[i] = qgetenv(names[i].constData());
+    for (int i = 0; i < 3; ++i)
         qputenv(names[i].constData(), "value-" + QByteArray::number(i));
-    }
     const RendererEnvironment read = renderer_environment();
-    for (int i = 0; i < 3; ++i) {
-        if (was_set[i])
-            qputenv(names[i].constData(), saved[i]);
-        else
-            qunsetenv(names[i].constData());
-    }
     EXPECT_EQ(read.quick_backend, "value-0");
     EXPECT_EQ(read.legacy_backend, "value-1");
     EXPECT_EQ(read.graphics_backend, "value-2");

@@ -25,8 +25,8 @@ TEST_F(EntrySavingsWiring, ASavedEntryClosesTheDialogAndReloadsTheDashboard)
 {
     start({}, false);
     sign_in_demo();
-    const std::size_t details_before = service_->count("GET", "/api/userDetails");
-    const std::size_t lists_before = service_->count("GET", "/api/transactions/all");
+    const std::size_t details_before = fake().count("GET", "/api/userDetails");
+    const std::size_t lists_before = fake().count("GET", "/api/transactions/all");
 
     tellura::app::EntryDialogState& entry = *window().entry();
     window().open_new_entry_form(QStringLiteral("expense"));
@@ -36,9 +36,9 @@ TEST_F(EntrySavingsWiring, ASavedEntryClosesTheDialogAndReloadsTheDashboard)
     window().save_transaction();
     ASSERT_TRUE(wait_for([&] { return !entry.transaction_dialog_open(); }));
     EXPECT_EQ(entry.entry_message(), QString());
-    EXPECT_EQ(service_->count("POST", "/api/transactions"), 1u);
-    EXPECT_TRUE(wait_for([&] { return service_->count("GET", "/api/transactions/all") > lists_before; }));
-    EXPECT_TRUE(wait_for([&] { return service_->count("GET", "/api/userDetails") > details_before; }));
+    EXPECT_EQ(fake().count("POST", "/api/transactions"), 1u);
+    EXPECT_TRUE(wait_for([&] { return fake().count("GET", "/api/transactions/all") > lists_before; }));
+    EXPECT_TRUE(wait_for([&] { return fake().count("GET", "/api/userDetails") > details_before; }));
 }
 
 TEST_F(EntrySavingsWiring, ShowingTheSavingsPageLoadsTheGoals)

@@ -5,6 +5,7 @@
 // set TELLURA_SNAPSHOT_DIR to keep the pictures that snapshot() takes (scripts/snapshots.sh).
 
 #include "app/i18n/language_switch.hpp"
+#include "app/support/app_fixture.hpp"
 #include "app/window/main_window.hpp"
 #include "ui/quick_scene.hpp"
 
@@ -17,7 +18,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-class HostedPageScene : public testing::Test {
+// The process-wide values are put back around each test.
+class HostedPageScene : public tellura::test::AppFixture {
 protected:
     HostedPageScene() { main_window.expose_to(engine); }
 

@@ -49,7 +49,7 @@ TEST_F(LanguageProgram, TheDashboardBadgesFollowALanguageChangeWithoutARequest)
     ASSERT_TRUE(wait_for([&] { return shown_badges().contains(QStringLiteral("Prélèvement")); }));
     settle();
 
-    service_->clear_requests();
+    fake().clear_requests();
     for (const auto& [language, debit] : {std::pair{1, "Direct debit"}, std::pair{0, "Incasso"},
                                           std::pair{4, "自动扣款"}, std::pair{2, "Lastschrift"}}) {
         window().change_language(language);
@@ -63,7 +63,7 @@ TEST_F(LanguageProgram, TheDashboardBadgesFollowALanguageChangeWithoutARequest)
                 QDir(dir).filePath(QStringLiteral("dashboard_after_language_%1.png").arg(language)));
     }
     settle();
-    EXPECT_TRUE(service_->requests().empty()) << service_->requests().front().target;
+    EXPECT_TRUE(fake().requests().empty()) << fake().requests().front().target;
     EXPECT_EQ(warnings.messages(), QStringList());
 }
 

@@ -38,9 +38,8 @@ protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
-        saved_interval_ = QGuiApplication::styleHints()->mouseDoubleClickInterval();
         // Enough income rows that the list reaches under every control of the dialog at the smaller size.
-        auto& state = service_->state();
+        auto& state = fake().state();
         for (int i = 0; i < 8; ++i) {
             TransactionSeed seed;
             seed.type = "income";
@@ -50,11 +49,6 @@ protected:
             seed.recurrence = "maandelijks";
             state.add_transaction(kDemoUser, seed);
         }
-    }
-    void TearDown() override
-    {
-        QGuiApplication::styleHints()->setMouseDoubleClickInterval(saved_interval_);
-        ProgramFixture::TearDown();
     }
 
     // Starts the program at the size under test and signs in.
@@ -105,7 +99,7 @@ protected:
     std::vector<std::string> changes() const
     {
         std::vector<std::string> sent;
-        for (const auto& request : service_->requests())
+        for (const auto& request : fake().requests())
             if (request.method != "GET")
                 sent.push_back(request.method + " " + request.path);
         return sent;
@@ -114,7 +108,7 @@ protected:
     {
         static const QRegularExpression entry(QStringLiteral("^/api/transactions/\\d+$"));
         std::size_t reads = 0;
-        for (const auto& request : service_->requests())
+        for (const auto& request : fake().requests())
             if (request.method == "GET" && entry.match(QString::fromStdString(request.path)).hasMatch())
                 ++reads;
         return reads;
@@ -193,7 +187,6 @@ protected:
     }
 
     static constexpr std::int64_t kDemoUser = 7; // the first account that the demo data adds
-    int saved_interval_ = 400;
 };
 
 TEST_P(OpeningDoubleClick, ADoubleClickOnARowOpensItsEntryAndDoesNothingInTheDialog)
@@ -235,7 +228,7 @@ TEST_P(OpeningDoubleClick, ADoubleClickOnARowOpensItsEntryAndDoesNothingInTheDia
             SCOPED_TRACE(part);
             ASSERT_NE(row_body_at(point), nullptr) << "no row under that point";
             wait_past_double_click();
-            service_->clear_requests();
+            fake().clear_requests();
             triple_click(
                 point, [&] { return entry.transaction_dialog_open() && entry.entry_id() != 0; },
                 [&](const char* when) {
@@ -281,7 +274,7 @@ TEST_P(OpeningDoubleClick, ADoubleClickOnAButtonThatOpensADialogLeavesItOpenAndU
         show_page(c.page, c.button);
         const QPointF point = centre_of(item(c.button));
         wait_past_double_click();
-        service_->clear_requests();
+        fake().clear_requests();
         triple_click(point, c.open, [&](const char* when) {
             EXPECT_TRUE(c.open()) << when;
             EXPECT_EQ(c.message(), QString()) << when;
@@ -348,7 +341,7 @@ TEST_P(OpeningDoubleClick, TheReceiptPickerTakesNoPressOfItsDoubleClickAndBlocks
         return dialog != nullptr && dialog->property("visible").toBool() && picker() != nullptr;
     };
     tellura::app::ReceiptsState& receipts = *window().receipts();
-    service_->clear_requests();
+    fake().clear_requests();
     triple_click(centre_of(item("uploadButton")), picker_open, [&](const char* when) {
         EXPECT_TRUE(picker_open()) << when;
         EXPECT_TRUE(receipts.receipt_uploading()) << when;

@@ -5,65 +5,38 @@
 
 #include "app/startup/application.hpp"
 #include "app/startup/command_line.hpp"
-#include "app/support/wait_until_quiet.hpp"
+#include "app/support/app_fixture.hpp"
 #include "app/tasks/task_runner.hpp"
 #include "core/net/abort.hpp"
-#include "fake_service/fake_service.hpp"
 #include "ui/quick_scene.hpp"
 
 #include <QByteArray>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTest>
-#include <array>
-#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
-#include <optional>
-#include <ostream>
+#include <string>
+#include <vector>
 
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
-class ProgramFixture : public testing::Test {
+class ProgramFixture : public tellura::test::AppFixture {
 protected:
-    void SetUp() override
+    ProgramFixture()
+        : AppFixture({.service = Service::demo_data, .private_user_folders = true})
     {
-        ASSERT_TRUE(data_home_.isValid());
-        for (std::size_t i = 0; i < kSavedNames.size(); ++i) {
-            if (qEnvironmentVariableIsSet(kSavedNames[i]))
-                saved_env_[i] = qgetenv(kSavedNames[i]);
-        }
-        qputenv("XDG_DATA_HOME", data_home_.filePath(QStringLiteral("data")).toUtf8());
-        qputenv("XDG_CACHE_HOME", data_home_.filePath(QStringLiteral("cache")).toUtf8());
-        qputenv("HOME", data_home_.path().toUtf8());
-        service_ = tellura::testing::FakeService::with_demo_data();
-        qputenv("TELLURA_BASE_URL", QByteArray::fromStdString(service_->base_url()));
-        tellura::net::reset_transfer_abort();
+        // The program finds the service through the environment, which the fixture puts back.
+        qputenv("TELLURA_BASE_URL", QByteArray::fromStdString(fake().base_url()));
     }
 
-    void TearDown() override
-    {
-        stop();
-        service_.reset();
-        for (std::size_t i = 0; i < kSavedNames.size(); ++i) {
-            if (saved_env_[i])
-                qputenv(kSavedNames[i], *saved_env_[i]);
-            else
-                qunsetenv(kSavedNames[i]);
-        }
-        tellura::net::reset_transfer_abort();
-    }
+    void TearDown() override { stop(); }
 
     // Starts the program as main does (without its event loop, which the test's waits run). The window is
     // shown unless asked not to.
     void start(std::vector<std::string> arguments = {}, bool show = true)
     {
         arguments.insert(arguments.begin(), "tellura-desktop");
+        // The program's pool, made as main makes it.
         runner_ = std::make_unique<tellura::app::TaskRunner>();
         runner_->set_abort_hook(tellura::net::abort_all_transfers);
         auto started =
@@ -131,36 +104,21 @@ protected:
 
     void press_enter() { QTest::keyClick(quick_window(), Qt::Key_Return); }
 
-    template <typename Condition> bool wait_for(Condition condition, int timeout_ms = 8000)
-    {
-        return QTest::qWaitFor(condition, timeout_ms);
-    }
-
     // Waits until every request under way (but those held at the fake) has been answered, its result handled
     // and shown, for tests that check that nothing (more) happens.
     void settle()
     {
-        ASSERT_TRUE(runner_);
-        EXPECT_TRUE(tellura::test::wait_until_quiet(*runner_, [this] { return service_->held_count(); }))
-            << "the pool never came to rest";
+        AppFixture::settle();
         EXPECT_TRUE(tellura::ui::test::wait_for_frame(app_ ? quick_window() : nullptr))
             << "no frame was drawn";
     }
 
+    // Where the program keeps the session, inside the private data folder.
     std::filesystem::path session_file() const
     {
-        return std::filesystem::path(data_home_.filePath(QStringLiteral("data")).toStdString()) / "Tellura" /
-               "Tellura" / "data" / "session.bin";
+        return folder_.path() / "data" / "Tellura" / "Tellura" / "data" / "session.bin";
     }
     std::filesystem::path language_file() const { return session_file().parent_path() / "lang.txt"; }
 
-    QTemporaryDir data_home_;
-    std::unique_ptr<tellura::testing::FakeService> service_;
-    std::unique_ptr<tellura::app::TaskRunner> runner_;
     std::unique_ptr<tellura::app::Application> app_;
-
-private:
-    static constexpr std::array<const char*, 4> kSavedNames{"XDG_DATA_HOME", "XDG_CACHE_HOME", "HOME",
-                                                            "TELLURA_BASE_URL"};
-    std::array<std::optional<QByteArray>, 4> saved_env_;
 };

@@ -144,14 +144,14 @@ protected:
         empty.username = kEmptyAccount;
         empty.email = "noor@tellura.test";
         empty.password = std::string(DemoData::password);
-        service_->state().add_account(empty);
+        fake().state().add_account(empty);
     }
 
     // Entries of this month that the dashboard, the lists, the calendar and the receipts show, with long and
     // right-to-left texts; goals with such names; an activity line quoting one.
     void seed_long_texts()
     {
-        auto& state = service_->state();
+        auto& state = fake().state();
         const auto user = std::int64_t(7); // the first account that the demo data adds
         const std::string month = state.today().substr(0, 8);
         const auto category = state.add_category(user, kLongCategory, "#0EA5E9");

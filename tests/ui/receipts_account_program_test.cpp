@@ -35,11 +35,11 @@ TEST_F(ReceiptsAccountProgram, AddOpensTheFileDialogInTheWindowAndRemovalReloads
     QMetaObject::invokeMethod(dialog, "reject");
     EXPECT_FALSE(window().receipts()->receipt_uploading());
     EXPECT_EQ(window().receipts()->receipts_message(), QString()) << "closed without a choice";
-    EXPECT_EQ(service_->count("POST", "/api/receipts/*"), 0u);
+    EXPECT_EQ(fake().count("POST", "/api/receipts/*"), 0u);
 
     window().delete_receipt(424242);
-    ASSERT_TRUE(wait_for([&] { return service_->count("GET", "/api/receipts/list") == 1; }));
-    EXPECT_EQ(service_->count("DELETE", "/api/receipts/424242"), 1u);
+    ASSERT_TRUE(wait_for([&] { return fake().count("GET", "/api/receipts/list") == 1; }));
+    EXPECT_EQ(fake().count("DELETE", "/api/receipts/424242"), 1u);
     ASSERT_TRUE(wait_for([&] { return !window().receipts()->receipt_groups()->rows().isEmpty(); }));
 }
 
@@ -54,7 +54,7 @@ TEST_F(ReceiptsAccountProgram, StartDayChangeReachesTheServiceAndTheAccountPage)
     EXPECT_FALSE(window().account()->profile_message_is_error())
         << window().account()->profile_message().toStdString();
     EXPECT_EQ(window().account()->period_start_day_text(), QStringLiteral("25"));
-    const auto sent = service_->last_request("POST", "/api/setCustomPeriod");
+    const auto sent = fake().last_request("POST", "/api/setCustomPeriod");
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->json(), (nlohmann::json{{"startDay", 25}}));
 }

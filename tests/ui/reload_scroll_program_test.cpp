@@ -35,7 +35,7 @@ protected:
         return lowest;
     }
 
-    std::size_t dashboard_loads() const { return service_->count("GET", "/api/transactions"); }
+    std::size_t dashboard_loads() const { return fake().count("GET", "/api/transactions"); }
 
 private:
     static void collect(QQuickItem* item, const QString& label, QList<QQuickItem*>& found)

@@ -14,17 +14,6 @@ namespace {
 
 class RowActionClicks : public ProgramFixture {
 protected:
-    void SetUp() override
-    {
-        ProgramFixture::SetUp();
-        saved_interval_ = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-    }
-    void TearDown() override
-    {
-        QGuiApplication::styleHints()->setMouseDoubleClickInterval(saved_interval_);
-        ProgramFixture::TearDown();
-    }
-
     void sign_in()
     {
         window().request_login(QString::fromLatin1(DemoData::username),
@@ -55,11 +44,11 @@ protected:
     }
     void click_at(QPoint point) { QTest::mouseClick(quick_window(), Qt::LeftButton, Qt::NoModifier, point); }
 
-    std::size_t list_loads() const { return service_->count("GET", "/api/transactions/all"); }
+    std::size_t list_loads() const { return fake().count("GET", "/api/transactions/all"); }
     std::vector<std::string> archived_paths() const
     {
         std::vector<std::string> paths;
-        for (const auto& request : service_->requests())
+        for (const auto& request : fake().requests())
             if (request.method == "PUT" && request.path.ends_with("/archive"))
                 paths.push_back(request.path);
         return paths;
@@ -68,8 +57,6 @@ protected:
     {
         return "/api/transactions/" + std::to_string(id) + "/archive";
     }
-
-    int saved_interval_ = 400;
 };
 
 TEST_F(RowActionClicks, ADoubleClickArchivesTheRowAimedAtOnlyAndALaterClickActsAgain)
@@ -116,18 +103,18 @@ TEST_F(RowActionClicks, WhileAPaymentIsBeingMarkedTheDashboardRowsTakeNoActionCl
     const int interval = 300;
     start_on_settled_dashboard(interval);
     tellura::app::DashboardState& dashboard = *window().dashboard();
-    const auto marked = [&] { return service_->count("PUT", "/api/transactions/*"); };
+    const auto marked = [&] { return fake().count("PUT", "/api/transactions/*"); };
 
-    service_->hold_requests("/api/transactions/*");
+    fake().hold_requests("/api/transactions/*");
     click_at(first_row_button("PayRestoreButton"));
-    ASSERT_TRUE(service_->wait_for_held(1));
+    ASSERT_TRUE(fake().wait_for_held(1));
     tellura::ui::test::wait_past_double_click(); // so that only the running request can refuse the click
     click_at(first_row_button("PayRestoreButton"));
     settle();
     EXPECT_EQ(marked(), 1u) << "a click while the request runs does nothing";
 
     const std::size_t loads = list_loads();
-    service_->release_held();
+    fake().release_held();
     ASSERT_TRUE(wait_for([&] { return list_loads() > loads && !dashboard.dashboard_loading(); }));
     tellura::ui::test::wait_past_double_click();
     click_at(first_row_button("PayRestoreButton"));
@@ -140,16 +127,16 @@ TEST_F(RowActionClicks, APaymentWaitingOnTheDashboardDoesNotHoldBackTheRowsOfAno
     start_on_settled_dashboard(interval);
     tellura::app::DashboardState& dashboard = *window().dashboard();
 
-    service_->hold_requests("/api/transactions/*");
+    fake().hold_requests("/api/transactions/*");
     click_at(first_row_button("PayRestoreButton"));
-    ASSERT_TRUE(service_->wait_for_held(1));
+    ASSERT_TRUE(fake().wait_for_held(1));
     click_at(first_row_button("nav_sparen"));
     ASSERT_TRUE(wait_for([&] { return item("deleteButton") != nullptr; }));
     QTest::qWait(interval + 50); // past the double click of the payment
     click_at(first_row_button("deleteButton"));
-    EXPECT_TRUE(wait_for([&] { return service_->count("DELETE", "/api/savings-goals/*") == 1u; }))
+    EXPECT_TRUE(wait_for([&] { return fake().count("DELETE", "/api/savings-goals/*") == 1u; }))
         << "the goal is deleted at once";
-    EXPECT_EQ(service_->held_count(), 1u) << "while the payment still waits";
+    EXPECT_EQ(fake().held_count(), 1u) << "while the payment still waits";
 
     // Back on the dashboard, its rows still wait for their request.
     click_at(first_row_button("nav_dashboard"));
@@ -158,8 +145,8 @@ TEST_F(RowActionClicks, APaymentWaitingOnTheDashboardDoesNotHoldBackTheRowsOfAno
     QTest::qWait(interval + 50);
     click_at(first_row_button("PayRestoreButton"));
     settle();
-    EXPECT_EQ(service_->count("PUT", "/api/transactions/*"), 1u);
-    service_->release_held();
+    EXPECT_EQ(fake().count("PUT", "/api/transactions/*"), 1u);
+    fake().release_held();
 }
 
 } // namespace

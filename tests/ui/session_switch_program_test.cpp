@@ -56,9 +56,9 @@ TEST_F(SessionSwitchProgram, AnEntrySavedBeforeSignOutNeverReachesTheNextAccount
     window().open_new_entry_form(QStringLiteral("expense"));
     entry.set_entry_description(QStringLiteral("Fietsreparatie van demo"));
     entry.set_entry_amount_text(QStringLiteral("45,00"));
-    service_->hold_requests("/api/transactions");
+    fake().hold_requests("/api/transactions");
     window().save_transaction();
-    ASSERT_TRUE(service_->wait_for_held(1));
+    ASSERT_TRUE(fake().wait_for_held(1));
 
     // Signing out revokes the first session's tokens, so the held save will be refused.
     window().request_logout();
@@ -69,23 +69,23 @@ TEST_F(SessionSwitchProgram, AnEntrySavedBeforeSignOutNeverReachesTheNextAccount
     ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("dashboard"); }));
     const tellura::SessionData second = stored_session();
     ASSERT_TRUE(second.access_token);
-    const nlohmann::json second_entries = service_->state().transactions(second.user_id);
+    const nlohmann::json second_entries = fake().state().transactions(second.user_id);
 
     // The second user starts an entry of their own meanwhile.
     window().open_new_entry_form(QStringLiteral("income"));
     entry.set_entry_description(QStringLiteral("Salaris"));
-    const std::size_t list_loads = service_->count("GET", "/api/transactions/all");
+    const std::size_t list_loads = fake().count("GET", "/api/transactions/all");
 
-    service_->release_held();
+    fake().release_held();
     ASSERT_TRUE(wait_until_tasks_done());
 
-    EXPECT_EQ(service_->count("POST", "/api/transactions"), 1u);
-    for (const auto& request : service_->requests()) {
+    EXPECT_EQ(fake().count("POST", "/api/transactions"), 1u);
+    for (const auto& request : fake().requests()) {
         if (request.method == "POST" && request.path == "/api/transactions") {
             EXPECT_NE(request.header("Authorization"), "Bearer " + *second.access_token);
         }
     }
-    EXPECT_EQ(service_->state().transactions(second.user_id), second_entries);
+    EXPECT_EQ(fake().state().transactions(second.user_id), second_entries);
 
     EXPECT_EQ(session().screen(), QStringLiteral("dashboard"));
     EXPECT_TRUE(entry.transaction_dialog_open());
@@ -93,5 +93,5 @@ TEST_F(SessionSwitchProgram, AnEntrySavedBeforeSignOutNeverReachesTheNextAccount
     EXPECT_EQ(entry.entry_description(), QStringLiteral("Salaris"));
     EXPECT_EQ(entry.entry_message(), QString());
     EXPECT_FALSE(entry.transaction_saving());
-    EXPECT_EQ(service_->count("GET", "/api/transactions/all"), list_loads);
+    EXPECT_EQ(fake().count("GET", "/api/transactions/all"), list_loads);
 }

@@ -36,7 +36,7 @@ protected:
         press_enter();
     }
 
-    std::size_t login_requests() const { return service_->count("POST", "/auth/mobile/login"); }
+    std::size_t login_requests() const { return fake().count("POST", "/auth/mobile/login"); }
 };
 
 TEST_F(SignInFlow, FirstStartShowsTheSignInScreenInDutchWithoutAnyRequest)
@@ -47,7 +47,7 @@ TEST_F(SignInFlow, FirstStartShowsTheSignInScreenInDutchWithoutAnyRequest)
     ASSERT_NE(item("LoginScreen"), nullptr);
     EXPECT_EQ(item("title")->property("text").toString(), QStringLiteral("Welkom terug"));
     settle();
-    EXPECT_TRUE(service_->requests().empty());
+    EXPECT_TRUE(fake().requests().empty());
     // Starting writes nothing: no session file, no language file.
     EXPECT_FALSE(std::filesystem::exists(session_file()));
     EXPECT_FALSE(std::filesystem::exists(language_file()));
@@ -83,7 +83,7 @@ TEST_F(SignInFlow, AWrongPasswordShowsTheServicesMessageAndKeepsTheForm)
     EXPECT_EQ(session().screen(), QStringLiteral("login"));
     EXPECT_FALSE(session().auth_busy());
     // The texts went out exactly as typed, blanks included, and they stay in the form.
-    const auto sent = service_->last_request("POST", "/auth/mobile/login");
+    const auto sent = fake().last_request("POST", "/auth/mobile/login");
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->json().value("userOrEmail", ""), " demo ");
     EXPECT_EQ(input_of("user_box")->property("text").toString(), QStringLiteral(" demo "));
@@ -94,17 +94,17 @@ TEST_F(SignInFlow, AWrongPasswordShowsTheServicesMessageAndKeepsTheForm)
 
 TEST_F(SignInFlow, WhileASignInRunsTheFormIsBusyAndASecondSubmitIsIgnored)
 {
-    service_->hold_requests("/auth/mobile/login");
+    fake().hold_requests("/auth/mobile/login");
     start();
     sign_in(DemoData::username, DemoData::password);
-    ASSERT_TRUE(service_->wait_for_held(1));
+    ASSERT_TRUE(fake().wait_for_held(1));
     EXPECT_TRUE(session().auth_busy());
     EXPECT_FALSE(input_of("password_box")->isEnabled());
     EXPECT_EQ(item("label")->property("text").toString(), QStringLiteral("Inloggen..."));
     EXPECT_DOUBLE_EQ(item("submit")->opacity(), 0.55);
     click(item("submit"));
     window().request_login(QStringLiteral("demo"), QStringLiteral("demo-password"));
-    service_->release_held();
+    fake().release_held();
     ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("dashboard"); }));
     settle();
     EXPECT_EQ(login_requests(), 1u);
@@ -131,7 +131,7 @@ TEST_F(SignInFlow, TheDemoAccountReachesTheDashboardAndTheNextStartNeedsNoSignIn
     EXPECT_GT(stored.value().user_id, 0);
 
     stop();
-    service_->clear_requests();
+    fake().clear_requests();
     start({}, false);
     // Signed in from the file alone, before the window is even shown.
     EXPECT_EQ(session().screen(), QStringLiteral("dashboard"));
@@ -139,7 +139,7 @@ TEST_F(SignInFlow, TheDemoAccountReachesTheDashboardAndTheNextStartNeedsNoSignIn
     ASSERT_TRUE(app_->show());
     ASSERT_TRUE(wait_for([&] { return session().user_name() == QStringLiteral("demo"); }));
     EXPECT_EQ(login_requests(), 0u);
-    EXPECT_GE(service_->count("GET", "/api/categories"), 1u);
+    EXPECT_GE(fake().count("GET", "/api/categories"), 1u);
 }
 
 TEST_F(SignInFlow, TheTwoFactorAccountPassesTheSecondStep)
@@ -151,7 +151,7 @@ TEST_F(SignInFlow, TheTwoFactorAccountPassesTheSecondStep)
     ASSERT_NE(item("TwoFactorScreen"), nullptr);
     settle();
     // Nothing is loaded before the second step is done.
-    EXPECT_EQ(service_->count("GET", "/api/userDetails"), 0u);
+    EXPECT_EQ(fake().count("GET", "/api/userDetails"), 0u);
     EXPECT_FALSE(std::filesystem::exists(session_file()) &&
                  TokenStore::read_session_file(session_file()).value().access_token.has_value());
 
@@ -159,7 +159,7 @@ TEST_F(SignInFlow, TheTwoFactorAccountPassesTheSecondStep)
     click(input_of("code_box"));
     press_enter();
     EXPECT_EQ(session().auth_message(), QStringLiteral("Vul de code in."));
-    EXPECT_EQ(service_->count("POST", "/auth/mobile/2fa/verify"), 0u);
+    EXPECT_EQ(fake().count("POST", "/auth/mobile/2fa/verify"), 0u);
 
     type(QStringLiteral("000000"));
     press_enter();
@@ -185,7 +185,7 @@ TEST_F(SignInFlow, TheTwoFactorAccountPassesTheSecondStep)
 // have got and the user name as typed, and signing in again works.
 TEST_F(SignInFlow, AnUnusedSecondStepReturnsToTheSignInScreenWhenItsLifetimeHasPassed)
 {
-    service_->state().set_two_factor_lifetime(std::chrono::seconds(3));
+    fake().state().set_two_factor_lifetime(std::chrono::seconds(3));
     start();
     sign_in(DemoData::twofactor_email, DemoData::twofactor_password);
     ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("twofactor"); }));
@@ -203,7 +203,7 @@ TEST_F(SignInFlow, AnUnusedSecondStepReturnsToTheSignInScreenWhenItsLifetimeHasP
     ASSERT_NE(item("LoginScreen"), nullptr);
     EXPECT_EQ(input_of("user_box")->property("text").toString(), qs(DemoData::twofactor_email));
     EXPECT_EQ(input_of("password_box")->property("text").toString(), QString());
-    EXPECT_EQ(service_->count("POST", "/auth/mobile/2fa/verify"), 1u);
+    EXPECT_EQ(fake().count("POST", "/auth/mobile/2fa/verify"), 1u);
 
     type_into("password_box", qs(DemoData::twofactor_password));
     press_enter();
@@ -212,7 +212,7 @@ TEST_F(SignInFlow, AnUnusedSecondStepReturnsToTheSignInScreenWhenItsLifetimeHasP
     type_into("code_box", qs(DemoData::twofactor_code));
     press_enter();
     ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("dashboard"); }));
-    EXPECT_EQ(service_->state().live_two_factor_sign_ins(), 0);
+    EXPECT_EQ(fake().state().live_two_factor_sign_ins(), 0);
 }
 
 // The service ends the pending sign-in before its time (too many wrong codes): its answer sends the window
@@ -224,10 +224,10 @@ TEST_F(SignInFlow, ASecondStepTheServiceCallsExpiredReturnsToTheSignInScreen)
     ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("twofactor"); }));
     click(input_of("code_box"));
     type(QStringLiteral("000000"));
-    for (std::size_t attempt = 1; service_->state().live_two_factor_sign_ins() > 0; ++attempt) {
+    for (std::size_t attempt = 1; fake().state().live_two_factor_sign_ins() > 0; ++attempt) {
         ASSERT_LE(attempt, 10u);
         press_enter();
-        ASSERT_TRUE(wait_for([&] { return service_->count("POST", "/auth/mobile/2fa/verify") == attempt; }));
+        ASSERT_TRUE(wait_for([&] { return fake().count("POST", "/auth/mobile/2fa/verify") == attempt; }));
         ASSERT_TRUE(wait_for([&] { return !session().auth_busy(); }));
         EXPECT_EQ(session().auth_message(), QStringLiteral("Onjuiste verificatiecode."));
         EXPECT_EQ(session().screen(), QStringLiteral("twofactor"));
@@ -255,17 +255,17 @@ TEST_F(SignInFlow, ASecondStepTheServiceCallsExpiredReturnsToTheSignInScreen)
 // (a wrong code the service took in time) then finds the lifetime passed, and the window goes back.
 TEST_F(SignInFlow, ACodeOnItsWayWhenTheLifetimeEndsLetsItsAnswerDecide)
 {
-    service_->state().set_two_factor_lifetime(std::chrono::seconds(2));
+    fake().state().set_two_factor_lifetime(std::chrono::seconds(2));
     start();
     sign_in(DemoData::twofactor_email, DemoData::twofactor_password);
     ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("twofactor"); }));
-    service_->hold_requests("/auth/mobile/2fa/verify");
-    service_->on("POST", "/auth/mobile/2fa/verify",
-                 tellura::testing::ScriptedResponse::json(
-                     401, {{"error", "Onjuiste verificatiecode."}, {"code", "2fa_invalid"}}));
+    fake().hold_requests("/auth/mobile/2fa/verify");
+    fake().on("POST", "/auth/mobile/2fa/verify",
+              tellura::testing::ScriptedResponse::json(
+                  401, {{"error", "Onjuiste verificatiecode."}, {"code", "2fa_invalid"}}));
     type_into("code_box", QStringLiteral("000000"));
     press_enter();
-    ASSERT_TRUE(service_->wait_for_held(1));
+    ASSERT_TRUE(fake().wait_for_held(1));
 
     // The lifetime itself must pass here; then the window's own check comes due while the code is away.
     const auto deadline = app_->repository()->two_factor_deadline();
@@ -275,7 +275,7 @@ TEST_F(SignInFlow, ACodeOnItsWayWhenTheLifetimeEndsLetsItsAnswerDecide)
     EXPECT_EQ(session().screen(), QStringLiteral("twofactor"));
     EXPECT_TRUE(session().auth_busy());
 
-    service_->release_held();
+    fake().release_held();
     ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("login"); }));
     EXPECT_EQ(session().auth_message(), QStringLiteral("2FA-sessie verlopen"));
     EXPECT_FALSE(session().auth_busy());
@@ -298,7 +298,7 @@ TEST_F(SignInFlow, SignOutReturnsToTheSignInScreenAndKeepsOnlyTheDeviceId)
     ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("login"); }));
     EXPECT_FALSE(session().auth_busy());
     EXPECT_EQ(session().auth_message(), QString());
-    EXPECT_EQ(service_->count("POST", "/auth/mobile/logout"), 1u);
+    EXPECT_EQ(fake().count("POST", "/auth/mobile/logout"), 1u);
 
     const auto stored = TokenStore::read_session_file(session_file());
     ASSERT_TRUE(stored);
@@ -327,7 +327,7 @@ TEST_F(SignInFlow, ARefusedRenewalDuringAPageLoadEndsOnTheSignInScreen)
     ASSERT_TRUE(wait_for([&] { return !window().dashboard()->dashboard_loading(); }));
     const std::string device_id =
         TokenStore::read_session_file(session_file()).value().device_id.value_or("");
-    service_->state().end_all_sessions();
+    fake().state().end_all_sessions();
 
     session().set_page(QStringLiteral("kosten"));
     ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("login"); }));
@@ -336,7 +336,7 @@ TEST_F(SignInFlow, ARefusedRenewalDuringAPageLoadEndsOnTheSignInScreen)
     settle();
     ASSERT_NE(item("message_slot"), nullptr);
     EXPECT_TRUE(item("message_slot")->isVisible());
-    EXPECT_EQ(service_->count("POST", "/auth/mobile/refresh"), 1u);
+    EXPECT_EQ(fake().count("POST", "/auth/mobile/refresh"), 1u);
 
     // The same reset as a sign-out: nothing of the account stays behind.
     EXPECT_EQ(session().page(), QStringLiteral("dashboard"));
@@ -361,7 +361,7 @@ TEST_F(SignInFlow, ResultsOfRequestsStartedBeforeSignOutAreDropped)
     // The dashboard's request for the user's details (the second one after a sign-in) is answered only after
     // the user has signed out, and then successfully, as an answer already on its way would be.
     std::atomic<int> calls{0};
-    service_->on_call(
+    fake().on_call(
         "GET", "/api/userDetails",
         [&](const tellura::testing::LoggedRequest&) -> std::optional<tellura::testing::ScriptedResponse> {
             if (++calls != 2)
@@ -373,13 +373,13 @@ TEST_F(SignInFlow, ResultsOfRequestsStartedBeforeSignOutAreDropped)
     start();
     sign_in(DemoData::username, DemoData::password);
     // The sign-in's result reaches the window through the event loop, which a wait here must keep running.
-    ASSERT_TRUE(wait_for([&] { return service_->held_count() == 1; }));
+    ASSERT_TRUE(wait_for([&] { return fake().held_count() == 1; }));
     EXPECT_EQ(calls, 2);
     EXPECT_TRUE(window().dashboard()->dashboard_loading());
 
     window().request_logout();
     ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("login"); }));
-    service_->release_held();
+    fake().release_held();
     settle();
     EXPECT_EQ(session().user_name(), QString());
     EXPECT_EQ(window().account()->user_email(), QStringLiteral("—"));

@@ -10,7 +10,7 @@ namespace {
 class TransactionListsProgram : public ProgramFixture {
 protected:
     tellura::app::TransactionListsState& lists() { return *window().transactions(); }
-    std::size_t list_requests() const { return service_->count("GET", "/api/transactions/all"); }
+    std::size_t list_requests() const { return fake().count("GET", "/api/transactions/all"); }
 };
 
 TEST_F(TransactionListsProgram, TheCostsPageLoadsTheListsARowActionReloadsThemAndSignOutForgetsThem)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/support/app_fixture.hpp"
 #include "app/window/main_window.hpp"
 
 #include <QQmlComponent>
@@ -8,20 +9,10 @@
 #include <QQuickWindow>
 #include <gtest/gtest.h>
 #include <memory>
-#include <ostream>
 
-// Readable failure messages for Qt's text types.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& texts, std::ostream* out)
-{
-    *out << '[' << texts.join(QStringLiteral(", ")).toStdString() << ']';
-}
-
-// The real window, loaded from the QML module with a MainWindow of the test's own.
-class WindowFixture : public testing::Test {
+// The real window, loaded from the QML module with a MainWindow of the test's own, exposed to the window's
+// engine; the process-wide values are put back around each test.
+class WindowFixture : public tellura::test::AppFixture {
 protected:
     WindowFixture() { main_window.expose_to(engine); }
 

@@ -18,7 +18,7 @@ protected:
         press_enter();
         ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("dashboard"); }));
         stop();
-        service_->clear_requests();
+        fake().clear_requests();
         start(std::move(arguments));
     }
 
@@ -38,7 +38,7 @@ TEST_F(YearAndMonthPages, TheInsightsPreviewLoadsTheCurrentYearAndTheArrowsMoveO
     EXPECT_EQ(insights.insights_year_text().toStdString(), year_text(this_year));
     EXPECT_NE(insights.insights_income_total_text(), QStringLiteral("—"));
     EXPECT_FALSE(insights.health_label().isEmpty());
-    EXPECT_EQ(service_->count("GET", "/api/forecast/inzicht?year=" + year_text(this_year)), 1u);
+    EXPECT_EQ(fake().count("GET", "/api/forecast/inzicht?year=" + year_text(this_year)), 1u);
 
     window().show_next_insights_year();
     EXPECT_EQ(insights.insights_year_text().toStdString(), year_text(this_year + 1));

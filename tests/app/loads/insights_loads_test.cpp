@@ -1,7 +1,7 @@
 #include "app/handlers/year_handlers.hpp"
 #include "app/loads/insights_load.hpp"
 #include "app/loads/year_overview_load.hpp"
-#include "page_loads_fixture.hpp"
+#include "app/support/app_fixture.hpp"
 
 using namespace tellura;
 using namespace tellura::app;
@@ -40,19 +40,25 @@ void script_year(tellura::testing::FakeService& fake, int year, double income, d
                 200, {{"insights", Json::array({{{"text", "Jaar " + y}, {"type", "warning"}}})}}));
 }
 
-} // namespace
+class InsightsLoad : public test::AppFixture {
+protected:
+    InsightsLoad()
+        : AppFixture({.service = Service::signed_in, .workers = 2, .window = true})
+    {
+    }
+};
 
-using InsightsLoad = PageLoadsFixture;
+} // namespace
 
 TEST_F(InsightsLoad, FillsThePageFromItsThreeRequests)
 {
-    script_year(fake_, 2025, 1200, 1500);
-    fake_.on(
+    script_year(fake(), 2025, 1200, 1500);
+    fake().on(
         "GET", "/api/financial-health",
         ScriptedResponse::json(200, {{"score", 55}, {"labelKey", "moderate"}, {"factors", Json::array()}}));
 
-    start_insights_load(context_, window_, 2025);
-    InsightsState& page = *window_.insights();
+    start_insights_load(load_context(), window(), 2025);
+    InsightsState& page = *window().insights();
     EXPECT_TRUE(page.insights_loading());
     EXPECT_EQ(page.insights_year_text(), "2025");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !page.insights_loading(); }, 5000));
@@ -83,20 +89,20 @@ TEST_F(InsightsLoad, FillsThePageFromItsThreeRequests)
 
 TEST_F(InsightsLoad, EachFailedPartKeepsWhatThePageShowed)
 {
-    script_year(fake_, 2025, 1200, 1500);
-    fake_.on("GET", "/api/financial-health",
-             ScriptedResponse::json(200, {{"score", 88}, {"labelKey", "good"}, {"factors", Json::array()}}));
-    start_insights_load(context_, window_, 2025);
-    InsightsState& page = *window_.insights();
+    script_year(fake(), 2025, 1200, 1500);
+    fake().on("GET", "/api/financial-health",
+              ScriptedResponse::json(200, {{"score", 88}, {"labelKey", "good"}, {"factors", Json::array()}}));
+    start_insights_load(load_context(), window(), 2025);
+    InsightsState& page = *window().insights();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !page.insights_loading(); }, 5000));
     ASSERT_EQ(page.health_score(), 88);
 
     // The forecast fails, the health and insights requests still run.
-    fake_.on("GET", "/api/forecast/inzicht?year=2026", ScriptedResponse::json(500, {{"error", "kapot"}}));
-    fake_.on("GET", "/api/financial-health", ScriptedResponse::json(500, {{"error", "kapot"}}));
-    fake_.on("GET", "/api/transactions/insights?year=2026",
-             ScriptedResponse::json(200, {{"insights", Json::array({{{"text", "nieuw"}}})}}));
-    start_insights_load(context_, window_, 2026);
+    fake().on("GET", "/api/forecast/inzicht?year=2026", ScriptedResponse::json(500, {{"error", "kapot"}}));
+    fake().on("GET", "/api/financial-health", ScriptedResponse::json(500, {{"error", "kapot"}}));
+    fake().on("GET", "/api/transactions/insights?year=2026",
+              ScriptedResponse::json(200, {{"insights", Json::array({{{"text", "nieuw"}}})}}));
+    start_insights_load(load_context(), window(), 2026);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !page.insights_loading(); }, 5000));
 
     EXPECT_EQ(page.insights_year_text(), "2026");
@@ -107,23 +113,23 @@ TEST_F(InsightsLoad, EachFailedPartKeepsWhatThePageShowed)
     EXPECT_EQ(page.health_label(), "Goed");
     ASSERT_EQ(page.smart_insights()->rows().size(), 1);
     EXPECT_EQ(page.smart_insights()->rows()[0].message_text, "nieuw");
-    EXPECT_EQ(fake_.count("GET", "/api/transactions/insights?year=2026"), 1u);
+    EXPECT_EQ(fake().count("GET", "/api/transactions/insights?year=2026"), 1u);
 }
 
 TEST_F(InsightsLoad, ASupersededYearIsDropped)
 {
-    script_year(fake_, 2024, 100, 0);
-    script_year(fake_, 2025, 2500, 0);
-    fake_.hold_requests("/api/forecast/inzicht?year=2024");
+    script_year(fake(), 2024, 100, 0);
+    script_year(fake(), 2025, 2500, 0);
+    fake().hold_requests("/api/forecast/inzicht?year=2024");
 
-    start_insights_load(context_, window_, 2024);
-    ASSERT_TRUE(fake_.wait_for_held(1));
-    start_insights_load(context_, window_, 2025);
-    InsightsState& page = *window_.insights();
+    start_insights_load(load_context(), window(), 2024);
+    ASSERT_TRUE(fake().wait_for_held(1));
+    start_insights_load(load_context(), window(), 2025);
+    InsightsState& page = *window().insights();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !page.insights_loading(); }, 5000));
     EXPECT_EQ(page.insights_income_total_text(), "€ 2.500,00");
 
-    fake_.release_held();
+    fake().release_held();
     settle_after("GET", "/api/transactions/insights?year=2024");
     EXPECT_EQ(page.insights_year_text(), "2025");
     EXPECT_EQ(page.insights_income_total_text(), "€ 2.500,00");
@@ -133,19 +139,19 @@ TEST_F(InsightsLoad, ASupersededYearIsDropped)
 
 TEST_F(InsightsLoad, YearOverviewShowsTwelveRowsAndDropsASupersededYear)
 {
-    script_year(fake_, 2023, 1000, 1500);
-    script_year(fake_, 2022, 1, 0);
-    fake_.hold_requests("/api/forecast/inzicht?year=2022");
+    script_year(fake(), 2023, 1000, 1500);
+    script_year(fake(), 2022, 1, 0);
+    fake().hold_requests("/api/forecast/inzicht?year=2022");
 
-    start_year_overview_load(context_, window_, 2022);
-    ASSERT_TRUE(fake_.wait_for_held(1));
-    start_year_overview_load(context_, window_, 2023);
-    CalendarState& page = *window_.calendar();
+    start_year_overview_load(load_context(), window(), 2022);
+    ASSERT_TRUE(fake().wait_for_held(1));
+    start_year_overview_load(load_context(), window(), 2023);
+    CalendarState& page = *window().calendar();
     EXPECT_TRUE(page.year_loading());
     EXPECT_EQ(page.year_text(), "2023");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !page.year_loading(); }, 5000));
 
-    fake_.release_held();
+    fake().release_held();
     settle_after("GET", "/api/forecast/inzicht?year=2022");
     ASSERT_EQ(page.year_rows()->rows().size(), 12);
     EXPECT_EQ(page.year_rows()->rows()[1].income_text, "€ 1.000,00");
@@ -154,8 +160,8 @@ TEST_F(InsightsLoad, YearOverviewShowsTwelveRowsAndDropsASupersededYear)
     EXPECT_EQ(page.year_text(), "2023");
 
     // A failed load clears the busy state and keeps the table.
-    fake_.on("GET", "/api/forecast/inzicht?year=2030", ScriptedResponse::json(503, {{"error", "later"}}));
-    start_year_overview_load(context_, window_, 2030);
+    fake().on("GET", "/api/forecast/inzicht?year=2030", ScriptedResponse::json(503, {{"error", "later"}}));
+    start_year_overview_load(load_context(), window(), 2030);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !page.year_loading(); }, 5000));
     EXPECT_EQ(page.year_net_total_text(), "\u2212€ 500,00");
     EXPECT_EQ(page.year_rows()->rows()[1].income_text, "€ 1.000,00");
@@ -165,26 +171,26 @@ TEST_F(InsightsLoad, YearArrowsMoveOnlyTheirOwnPage)
 {
     const SharedCells cells{nullptr, nullptr, nullptr, std::make_shared<YearCell>(2025),
                             std::make_shared<YearCell>(2025)};
-    install_year_navigation(window_, context_, cells);
+    install_year_navigation(window(), load_context(), cells);
 
-    window_.show_next_insights_year();
+    window().show_next_insights_year();
     EXPECT_EQ(cells.insights_year->get(), 2026);
     EXPECT_EQ(cells.overview_year->get(), 2025);
-    EXPECT_EQ(window_.insights()->insights_year_text(), "2026");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window_.insights()->insights_loading(); }, 5000));
-    EXPECT_EQ(fake_.count("GET", "/api/forecast/inzicht?year=2026"), 1u);
+    EXPECT_EQ(window().insights()->insights_year_text(), "2026");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window().insights()->insights_loading(); }, 5000));
+    EXPECT_EQ(fake().count("GET", "/api/forecast/inzicht?year=2026"), 1u);
 
-    window_.show_previous_overview_year();
-    window_.show_previous_overview_year();
+    window().show_previous_overview_year();
+    window().show_previous_overview_year();
     EXPECT_EQ(cells.overview_year->get(), 2023);
     EXPECT_EQ(cells.insights_year->get(), 2026);
-    EXPECT_EQ(window_.calendar()->year_text(), "2023");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window_.calendar()->year_loading(); }, 5000));
-    EXPECT_EQ(fake_.count("GET", "/api/forecast/inzicht?year=2023"), 1u);
+    EXPECT_EQ(window().calendar()->year_text(), "2023");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window().calendar()->year_loading(); }, 5000));
+    EXPECT_EQ(fake().count("GET", "/api/forecast/inzicht?year=2023"), 1u);
 
-    window_.show_previous_insights_year();
+    window().show_previous_insights_year();
     EXPECT_EQ(cells.insights_year->get(), 2025);
-    window_.show_next_overview_year();
+    window().show_next_overview_year();
     EXPECT_EQ(cells.overview_year->get(), 2024);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window_.calendar()->year_loading(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window().calendar()->year_loading(); }, 5000));
 }

@@ -1,7 +1,7 @@
 // A load that makes several reads in one task makes all of them within the session it started in: when its
 // user signs out and another account signs in while the load's first read waits at the service, none of its
 // later reads goes out, and so none goes out with the next account's token.
-#include "app/load_fixture.hpp"
+#include "app/support/app_fixture.hpp"
 #include "app/loads/calendar_load.hpp"
 #include "app/loads/dashboard_load.hpp"
 #include "app/loads/insights_load.hpp"
@@ -61,18 +61,21 @@ const MultiReadLoad kLoads[] = {
      }},
 };
 
-class SessionBoundLoads : public LoadFixture, public ::testing::WithParamInterface<MultiReadLoad> {};
+class SessionBoundLoads : public tellura::test::AppFixture, public ::testing::WithParamInterface<MultiReadLoad> {
+protected:
+    SessionBoundLoads() : AppFixture({.service = Service::empty, .workers = 4, .window = true}) {}
+};
 
 TEST_P(SessionBoundLoads, NoLaterReadGoesOutAfterTheNextAccountHasSignedIn)
 {
     const MultiReadLoad& load = GetParam();
     const auto first_user = sign_in();
     const std::string first_token = *store_->access_token();
-    load.seed(fake_.state(), first_user);
+    load.seed(fake().state(), first_user);
 
-    fake_.hold_requests(load.first_read);
-    load.start(context(), window(), cells_);
-    ASSERT_TRUE(fake_.wait_for_held(1));
+    fake().hold_requests(load.first_read);
+    load.start(load_context(), window(), cells_);
+    ASSERT_TRUE(fake().wait_for_held(1));
 
     // Sign-out, then a sign-in of another account, as the window does them.
     scope_->end();
@@ -80,11 +83,11 @@ TEST_P(SessionBoundLoads, NoLaterReadGoesOutAfterTheNextAccountHasSignedIn)
     sign_in({.username = "bert", .email = "bert@tellura.test", .password = "Wachtwoord-2025!"});
     const std::string second_token = *store_->access_token();
 
-    fake_.release_held();
+    fake().release_held();
     // Shutting the pool down waits for the load's task to end: every read it makes has been made by then.
-    runner_->shutdown();
+    runner().shutdown();
 
-    const auto requests = fake_.requests();
+    const auto requests = fake().requests();
     for (const auto& request : requests)
         EXPECT_NE(request.header("Authorization"), "Bearer " + second_token) << request.target;
     ASSERT_EQ(requests.size(), 1u) << "only the first read went out";

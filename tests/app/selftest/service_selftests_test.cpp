@@ -1,4 +1,5 @@
 // The self-tests that talk to the service, each run as the real program against the fake service.
+#include "app/support/app_fixture.hpp"
 #include "core/auth/token_store.hpp"
 #include "core/format/dates.hpp"
 #include "core/settings.hpp"
@@ -12,8 +13,6 @@
 namespace tellura::test {
 namespace {
 
-using tellura::testing::DemoData;
-using tellura::testing::FakeService;
 using tellura::testing::ScriptedResponse;
 using Json = nlohmann::json;
 
@@ -28,18 +27,18 @@ std::string png_bytes(int width, int height)
     return bytes.toStdString();
 }
 
-class ServiceSelftestTest : public ::testing::Test {
+class ServiceSelftestTest : public AppFixture {
 protected:
-    void SetUp() override
+    ServiceSelftestTest()
+        : AppFixture({.service = Service::demo_data})
     {
-        demo_ = DemoData::load(service_.state());
-        program_.set_base_url(service_.base_url());
+        program_.set_base_url(fake().base_url());
     }
 
     // A session on disk as the demo user's sign-in leaves it.
     void sign_in_demo_user()
     {
-        const auto tokens = service_.state().issue_tokens(demo_.demo_user_id);
+        const auto tokens = fake().state().issue_tokens(demo_.demo_user_id);
         ASSERT_TRUE(program_.sign_in(tokens.access_token, tokens.refresh_token, tokens.user_id));
     }
 
@@ -62,11 +61,9 @@ protected:
 
     std::size_t count_of(const char* method, const char* pattern) const
     {
-        return service_.count(method, pattern);
+        return fake().count(method, pattern);
     }
 
-    FakeService service_;
-    DemoData demo_;
     SelftestProgram program_;
 };
 
@@ -92,17 +89,17 @@ TEST_F(ServiceSelftestTest, LoginReportsEachOutcomeWithTheFallbackAccountOrTheVa
     };
     for (const Case& c : cases) {
         SelftestProgram program;
-        program.set_base_url(service_.base_url());
+        program.set_base_url(fake().base_url());
         if (c.user) {
             program.set_env("TELLURA_TEST_USER", *c.user);
         }
         if (c.password) {
             program.set_env("TELLURA_TEST_PASS", *c.password);
         }
-        service_.clear_requests();
+        fake().clear_requests();
         expect_ok(program.run({"--selftest-login"}), c.line + "\n", c.name);
 
-        const auto login = service_.last_request("POST", "/auth/mobile/login");
+        const auto login = fake().last_request("POST", "/auth/mobile/login");
         ASSERT_TRUE(login.has_value()) << c.name;
         EXPECT_EQ(login->json().value("userOrEmail", "?"), c.sent_user) << c.name;
         EXPECT_EQ(login->json().value("password", "?"),
@@ -116,25 +113,24 @@ TEST_F(ServiceSelftestTest, LoginReportsEachOutcomeWithTheFallbackAccountOrTheVa
 TEST_F(ServiceSelftestTest, CrudCreatesUpdatesAndDeletesOneEntryWithoutCuttingItsId)
 {
     sign_in_demo_user();
-    service_.state().set_next_transaction_id(5'000'000'000);
+    fake().state().set_next_transaction_id(5'000'000'000);
     const std::string today = today_iso();
 
     expect_ok(run("--selftest-crud"), "SELFTEST-CRUD OK: tx #5000000000 aangemaakt + bewerkt + verwijderd\n");
 
-    const auto created = service_.last_request("POST", "/api/transactions");
+    const auto created = fake().last_request("POST", "/api/transactions");
     ASSERT_TRUE(created.has_value());
     EXPECT_EQ(created->json(), (Json{{"type", "expense"},
                                      {"description", "ZZZ-SELFTEST (auto, verwijderd)"},
                                      {"amount", 0.01},
                                      {"date", today},
                                      {"recurrenceInterval", "none"}}));
-    const auto updated = service_.last_request("PUT", "/api/transactions/5000000000");
+    const auto updated = fake().last_request("PUT", "/api/transactions/5000000000");
     ASSERT_TRUE(updated.has_value());
     EXPECT_EQ(updated->json(),
               (Json{{"description", "ZZZ-SELFTEST (gewijzigd)"}, {"amount", 0.02}, {"date", today}}));
     EXPECT_EQ(count_of("DELETE", "/api/transactions/5000000000"), 1u);
-    EXPECT_EQ(service_.state().transactions(demo_.demo_user_id).dump().find("ZZZ-SELFTEST"),
-              std::string::npos);
+    EXPECT_EQ(fake().state().transactions(demo_.demo_user_id).dump().find("ZZZ-SELFTEST"), std::string::npos);
 }
 
 TEST_F(ServiceSelftestTest, CrudStopsAtTheFirstFailure)
@@ -143,7 +139,7 @@ TEST_F(ServiceSelftestTest, CrudStopsAtTheFirstFailure)
     EXPECT_EQ(count_of("PUT", "/api/transactions/*"), 0u);
 
     sign_in_demo_user();
-    service_.on("PUT", "/api/transactions/*", ScriptedResponse::json(500, Json{{"error", "Kapot."}}));
+    fake().on("PUT", "/api/transactions/*", ScriptedResponse::json(500, Json{{"error", "Kapot."}}));
     expect_failure(run("--selftest-crud"), "SELFTEST-CRUD FAIL: HTTP 500");
     EXPECT_EQ(count_of("DELETE", "/api/transactions/*"), 0u) << "the created entry stays";
 }
@@ -151,43 +147,42 @@ TEST_F(ServiceSelftestTest, CrudStopsAtTheFirstFailure)
 TEST_F(ServiceSelftestTest, SavingsFindsAndRemovesItsGoal)
 {
     sign_in_demo_user();
-    const std::size_t goals = service_.state().goals(demo_.demo_user_id).size();
+    const std::size_t goals = fake().state().goals(demo_.demo_user_id).size();
 
     expect_ok(run("--selftest-savings"), "SELFTEST-SAVINGS OK: " + std::to_string(goals + 1) +
                                              " doelen geladen, test-doel gevonden=true + verwijderd\n");
-    const auto created = service_.last_request("POST", "/api/savings-goals");
+    const auto created = fake().last_request("POST", "/api/savings-goals");
     ASSERT_TRUE(created.has_value());
     EXPECT_EQ(created->json(), (Json{{"name", "ZZZ-SELFTEST doel"},
                                      {"targetAmount", 100},
                                      {"icon", "piggy-bank"},
                                      {"color", "#00B2B8"}}));
-    EXPECT_EQ(service_.state().goals(demo_.demo_user_id).size(), goals);
+    EXPECT_EQ(fake().state().goals(demo_.demo_user_id).size(), goals);
     EXPECT_EQ(count_of("DELETE", "/api/savings-goals/*"), 1u);
 }
 
 TEST_F(ServiceSelftestTest, SavingsWithoutItsGoalInTheListStillPassesAndAFailureStopsIt)
 {
     sign_in_demo_user();
-    service_.on("GET", "/api/savings-goals", ScriptedResponse::json(200, Json{{"goals", Json::array()}}));
+    fake().on("GET", "/api/savings-goals", ScriptedResponse::json(200, Json{{"goals", Json::array()}}));
     expect_ok(run("--selftest-savings"),
               "SELFTEST-SAVINGS OK: 0 doelen geladen, test-doel gevonden=false + verwijderd\n");
     EXPECT_EQ(count_of("DELETE", "/api/savings-goals/*"), 0u);
 
-    service_.on("POST", "/api/savings-goals",
-                ScriptedResponse::json(422, Json{{"error", "Te veel doelen."}}));
+    fake().on("POST", "/api/savings-goals", ScriptedResponse::json(422, Json{{"error", "Te veel doelen."}}));
     expect_failure(run("--selftest-savings"), "SELFTEST-SAVINGS FAIL: Te veel doelen.");
 }
 
 TEST_F(ServiceSelftestTest, ReceiptUploadSendsTheProgramsPictureAndCleansUp)
 {
     sign_in_demo_user();
-    const std::size_t receipts = service_.state().receipts(demo_.demo_user_id).size();
-    service_.state().set_next_transaction_id(777);
+    const std::size_t receipts = fake().state().receipts(demo_.demo_user_id).size();
+    fake().state().set_next_transaction_id(777);
 
     expect_ok(run("--selftest-receipt-upload"), "RECEIPT-UPLOAD OK: tx #777 geüpload, in lijst=true (" +
                                                     std::to_string(receipts + 1) +
                                                     " bonnetjes), opgeruimd\n");
-    const auto upload = service_.last_request("POST", "/api/receipts/upload");
+    const auto upload = fake().last_request("POST", "/api/receipts/upload");
     ASSERT_TRUE(upload.has_value());
     const auto* file = upload->part("receipt");
     ASSERT_NE(file, nullptr);
@@ -209,8 +204,8 @@ TEST_F(ServiceSelftestTest, ReceiptUploadWithoutTransactionIdDeletesNothingAndAF
 {
     expect_failure(run("--selftest-receipt-upload"), "RECEIPT-UPLOAD FAIL: Niet ingelogd");
 
-    service_.on("POST", "/api/receipts/upload", ScriptedResponse::json(200, Json{{"success", true}}));
-    service_.on("GET", "/api/receipts/list", ScriptedResponse::json(200, Json::array()));
+    fake().on("POST", "/api/receipts/upload", ScriptedResponse::json(200, Json{{"success", true}}));
+    fake().on("GET", "/api/receipts/list", ScriptedResponse::json(200, Json::array()));
     expect_ok(run("--selftest-receipt-upload"),
               "RECEIPT-UPLOAD OK: tx #0 geüpload, in lijst=false (0 bonnetjes), opgeruimd\n");
     EXPECT_EQ(count_of("DELETE", "*"), 0u);
@@ -231,9 +226,9 @@ TEST_F(ServiceSelftestTest, ReceiptsRawShowsTheStartOfTheBodyAsText)
         {"refused", std::nullopt, "FAIL: kon afbeelding niet laden\n"},
     };
     for (const Case& c : cases) {
-        service_.clear_routes();
+        fake().clear_routes();
         if (c.body) {
-            service_.on("GET", "/api/receipts/list", ScriptedResponse::text(200, *c.body));
+            fake().on("GET", "/api/receipts/list", ScriptedResponse::text(200, *c.body));
         }
         expect_ok(run("--selftest-receipts-raw"), c.out, c.name);
     }
@@ -242,8 +237,8 @@ TEST_F(ServiceSelftestTest, ReceiptsRawShowsTheStartOfTheBodyAsText)
 TEST_F(ServiceSelftestTest, ThumbReportsTheFirstThreeReceiptsPictures)
 {
     const std::string picture = png_bytes(40, 30);
-    service_.on("GET", "/api/receipts/goed-thumb.png", ScriptedResponse::text(200, picture, "image/png"));
-    service_.on("GET", "/api/receipts/kapot.png", ScriptedResponse::text(200, "geen plaatje", "image/png"));
+    fake().on("GET", "/api/receipts/goed-thumb.png", ScriptedResponse::text(200, picture, "image/png"));
+    fake().on("GET", "/api/receipts/kapot.png", ScriptedResponse::text(200, "geen plaatje", "image/png"));
     struct Case {
         const char* name;
         Json receipts;
@@ -275,7 +270,7 @@ TEST_F(ServiceSelftestTest, ThumbReportsTheFirstThreeReceiptsPictures)
          "SELFTEST-THUMB:\n1 bonnetjes\n  fetch FAIL weg.png: kon afbeelding niet laden\n"},
     };
     for (const Case& c : cases) {
-        service_.on("GET", "/api/receipts/list", ScriptedResponse::json(200, c.receipts));
+        fake().on("GET", "/api/receipts/list", ScriptedResponse::json(200, c.receipts));
         expect_ok(run("--selftest-thumb"), c.out, c.name);
     }
     EXPECT_EQ(count_of("GET", "/api/receipts/goed.png"), 0u) << "an empty thumbnail path is not replaced";
@@ -312,16 +307,16 @@ TEST_F(ServiceSelftestTest, InzichtRunsAllThreeCallsAndReportsEach)
          "FORECAST FAIL: Niet ingelogd\nHEALTH FAIL: Niet ingelogd\nINSIGHTS FAIL: Niet ingelogd\n"},
     };
     for (const Case& c : cases) {
-        service_.clear_routes();
-        service_.clear_requests();
+        fake().clear_routes();
+        fake().clear_requests();
         if (c.forecast) {
-            service_.on("GET", "/api/forecast/inzicht", *c.forecast);
+            fake().on("GET", "/api/forecast/inzicht", *c.forecast);
         }
         if (c.health) {
-            service_.on("GET", "/api/financial-health", *c.health);
+            fake().on("GET", "/api/financial-health", *c.health);
         }
         if (c.insights) {
-            service_.on("GET", "/api/transactions/insights", *c.insights);
+            fake().on("GET", "/api/transactions/insights", *c.insights);
         }
         expect_ok(run("--selftest-inzicht"), c.out, c.name);
         EXPECT_EQ(count_of("GET", ("/api/forecast/inzicht?year=" + year).c_str()), 1u) << c.name;
@@ -331,7 +326,7 @@ TEST_F(ServiceSelftestTest, InzichtRunsAllThreeCallsAndReportsEach)
 
 TEST_F(ServiceSelftestTest, ListsCountsAndTotalsTheGroupsOfBothPages)
 {
-    auto& state = service_.state();
+    auto& state = fake().state();
     const std::int64_t user = state.add_account(
         {.username = "lijst", .email = "lijst@tellura.test", .password = "Wachtwoord-2024!"});
     const testing::TransactionSeed seeds[] = {
@@ -375,8 +370,7 @@ TEST_F(ServiceSelftestTest, ListsFailsWithTheErrorTextAndItsDiagnosticForm)
     expect_failure(run("--selftest-lists"), "SELFTEST-LISTS FAIL: Niet ingelogd | detail: Unauthorized");
 
     sign_in_demo_user();
-    service_.on("GET", "/api/transactions/all",
-                ScriptedResponse::json(500, Json{{"error", "Kapot \"nu\"."}}));
+    fake().on("GET", "/api/transactions/all", ScriptedResponse::json(500, Json{{"error", "Kapot \"nu\"."}}));
     expect_failure(run("--selftest-lists"),
                    "SELFTEST-LISTS FAIL: Kapot \"nu\". | detail: Server { status: 500, message: \"Kapot "
                    "\\\"nu\\\".\" }");

@@ -14,14 +14,14 @@
 
 namespace tellura::test {
 
-// Generous: it only bounds a failure, a passing run never waits for it.
-inline constexpr int kQuietTimeoutMs = 20000;
+// How long a test waits for evidence. Generous: it only bounds a failure, a passing run never waits for it.
+inline constexpr int kEvidenceTimeoutMs = 20000;
 
 // Runs the UI thread's events until `runner` has no task queued or running but the `parked()` ones (tasks
 // whose requests the test holds, e.g. the fake service's held_count), and everything posted to the UI thread
 // before that moment has run; results that start new tasks are followed as well. False on time-out.
 inline bool wait_until_quiet(app::TaskRunner& runner, const std::function<std::size_t()>& parked = {},
-                             int timeout_ms = kQuietTimeoutMs)
+                             int timeout_ms = kEvidenceTimeoutMs)
 {
     const QDeadlineTimer deadline(timeout_ms);
     const auto left = [&deadline] { return int(deadline.remainingTime()); };

@@ -1,4 +1,5 @@
 // The costs and income pages' view models: rows, grouping, search and paging, records in and rows out.
+#include "app/support/app_fixture.hpp"
 #include "app/viewmodels/transaction_lists.hpp"
 #include "app/viewmodels/transaction_row.hpp"
 #include "core/format/money.hpp"
@@ -45,7 +46,10 @@ struct Language {
     ~Language() { set_current_language(kLanguageDutch); }
 };
 
-TEST(TransactionRow, CopiesTheItemAndComposesTheTexts)
+// The tests change the language; the fixture puts it back.
+using TransactionRow = tellura::test::AppFixture;
+
+TEST_F(TransactionRow, CopiesTheItemAndComposesTheTexts)
 {
     TransactionDto r = record(5'000'000'003, "Huur", "2025-01-01", "maandelijks", 1234.5);
     r.display_date = "2025-03-07";
@@ -74,7 +78,7 @@ TEST(TransactionRow, CopiesTheItemAndComposesTheTexts)
     EXPECT_FALSE(row.is_one_time);
 }
 
-TEST(TransactionRow, BadgeColourAndDescriptionRules)
+TEST_F(TransactionRow, BadgeColourAndDescriptionRules)
 {
     struct Case {
         const char* name;
@@ -123,7 +127,7 @@ TEST(TransactionRow, BadgeColourAndDescriptionRules)
     EXPECT_EQ(build_transaction_row(no_description).description, "No description");
 }
 
-TEST(TransactionRow, PaletteColourFollowsTheIdsRemainder)
+TEST_F(TransactionRow, PaletteColourFollowsTheIdsRemainder)
 {
     const std::pair<std::int64_t, QColor> cases[] = {
         {10, QColor(0x00, 0xb2, 0xb8)},      {11, QColor(0xff, 0xc7, 0x00)},

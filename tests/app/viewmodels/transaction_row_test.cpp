@@ -1,4 +1,5 @@
 // The row every transaction and payment list shows, built from one record.
+#include "app/support/app_fixture.hpp"
 #include "app/viewmodels/transaction_row.hpp"
 #include "core/text/language.hpp"
 
@@ -22,7 +23,10 @@ TransactionDto expense(std::int64_t id = 1)
 
 } // namespace
 
-TEST(TransactionRow, TextsComeFromTheDisplayDateTheCostTypeAndTheInterval)
+// The tests change the language; the fixture puts it back.
+using TransactionRow = tellura::test::AppFixture;
+
+TEST_F(TransactionRow, TextsComeFromTheDisplayDateTheCostTypeAndTheInterval)
 {
     TransactionDto record = expense();
     record.description = "Huur";
@@ -53,7 +57,7 @@ TEST(TransactionRow, TextsComeFromTheDisplayDateTheCostTypeAndTheInterval)
     EXPECT_FALSE(savings.is_direct_debit);
 }
 
-TEST(TransactionRow, TranslatedTextsFollowTheCurrentLanguage)
+TEST_F(TransactionRow, TranslatedTextsFollowTheCurrentLanguage)
 {
     TransactionDto record = expense();
     record.cost_type = "incasso";
@@ -67,7 +71,7 @@ TEST(TransactionRow, TranslatedTextsFollowTheCurrentLanguage)
     EXPECT_EQ(row.date_line, QStringLiteral("07-03-2025  ·  Direct debit"));
 }
 
-TEST(TransactionRow, FlagsOfPaymentReceiptKindAndRecurrence)
+TEST_F(TransactionRow, FlagsOfPaymentReceiptKindAndRecurrence)
 {
     TransactionDto record = expense();
     record.paid = 1;
@@ -92,7 +96,7 @@ TEST(TransactionRow, FlagsOfPaymentReceiptKindAndRecurrence)
     EXPECT_EQ(row.recurrence_text, QStringLiteral("Eenmalig"));
 }
 
-TEST(TransactionRow, ColourIsTheCategorysOrElseTheKindsOne)
+TEST_F(TransactionRow, ColourIsTheCategorysOrElseTheKindsOne)
 {
     struct Case {
         const char* type;
@@ -116,7 +120,7 @@ TEST(TransactionRow, ColourIsTheCategorysOrElseTheKindsOne)
     }
 }
 
-TEST(TransactionRow, PaletteColourFollowsTheIdAndIdsAreKeptWhole)
+TEST_F(TransactionRow, PaletteColourFollowsTheIdAndIdsAreKeptWhole)
 {
     const std::pair<std::int64_t, QColor> cases[] = {
         {10, QColor(0x00, 0xb2, 0xb8)}, {11, QColor(0xff, 0xc7, 0x00)}, {12, QColor(0x00, 0xb2, 0xb8, 179)},
