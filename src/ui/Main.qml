@@ -18,7 +18,7 @@ Window {
     Rectangle {
         objectName: "windowBackground"
         anchors.fill: parent
-        visible: MainWindow.session.screen !== "login" && MainWindow.session.screen !== "twofactor"
+        visible: MainWindow.session.screen !== PageTable.login_screen && MainWindow.session.screen !== PageTable.two_factor_screen
         gradient: Gradient {
             GradientStop { position: 0; color: "#f8fafc" }
             GradientStop { position: 1; color: "#edf1f6" }

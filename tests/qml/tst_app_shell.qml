@@ -42,18 +42,18 @@ Item {
             return String(object).replace(/_QMLTYPE_.*$/, "").replace(/\(.*$/, "")
         }
 
-        // The page instances in the host's column, top to bottom.
+        // The page instances in the host's column, top to bottom (each in the loader that is its cell).
         function cells() {
             const column = findChild(shell, "pageColumn")
             waitForItemPolished(column)
             const found = []
             for (let i = 0; i < column.children.length; ++i) {
                 const child = column.children[i]
-                if (child.visible && typeName(child) !== "QQuickRepeater")
+                if (child.visible && child instanceof Loader && child.item)
                     found.push(child)
             }
             found.sort((a, b) => a.y - b.y)
-            return found
+            return found.map(loader => loader.item)
         }
 
         // Layouts take their new sizes when polished.
@@ -61,16 +61,17 @@ Item {
             waitForItemPolished(findChild(shell, "pageColumn"))
         }
 
+        // By component name, or by object name where one component serves several pages.
         function cellNamed(name) {
-            return cells().find(cell => typeName(cell) === name)
+            return cells().find(cell => typeName(cell) === name || cell.objectName === name)
         }
 
         function test_each_page_id_shows_its_page_data() {
             return [
                 { tag: "dashboard", pages: ["DashboardMonthHeader", "DashboardSummaryCards", "DuePaymentsSection",
                                             "PaidPaymentsSection"] },
-                { tag: "kosten", pages: ["ExpensesPage"] },
-                { tag: "inkomsten", pages: ["IncomePage"] },
+                { tag: "kosten", pages: ["TransactionListPage"] },
+                { tag: "inkomsten", pages: ["TransactionListPage"] },
                 { tag: "profiel", pages: ["ProfilePage"] },
                 { tag: "sparen", pages: ["SavingsPage"] },
                 { tag: "inzicht", pages: ["InsightsPage"] },
@@ -89,7 +90,8 @@ Item {
             MainWindow.session.page = page
             const shown = cells()
             compare(shown.map(cell => typeName(cell)), data.pages)
-            compare(shown[0].y, 0, "the column starts 24 below the content area's top")
+            compare(shown[0].mapToItem(findChild(shell, "pageColumn"), 0, 0).y, 0,
+                    "the column starts 24 below the content area's top")
             compare(findChild(shell, "pageColumn").y, 24)
             compare(findChild(shell, "pageTitle").text, PageTitles.page_title(page))
             if (data.pages[0] === "ComingSoonPage") {
@@ -98,6 +100,21 @@ Item {
                 compare(findChild(shown[0], "message").text, "Deze pagina komt binnenkort.")
                 compare(findChild(shell, "pageTitle").text, "Tellura")
             }
+        }
+
+        // A page of the table without a component of its own in the host would show the coming-soon card.
+        function test_every_page_of_the_table_shows_a_page_of_its_own() {
+            for (let page = 0; page < Pages.PageCount; ++page) {
+                const id = PageTable.id_of(page)
+                verify(id !== "", "page " + page + " has an id")
+                compare(PageTable.page_of(id), page, id)
+                MainWindow.session.page = id
+                const shown = cells()
+                verify(shown.length > 0, id)
+                verify(typeName(shown[0]) !== "ComingSoonPage", id + " has a component")
+                verify(PageTitles.page_title(id) !== "Tellura", id + " has a title")
+            }
+            compare(PageTable.id_of(Pages.Unknown), "")
         }
 
         // Every text and every control of a cell, as [what, left, right] in the cell's coordinates; a text
@@ -159,8 +176,10 @@ Item {
         function test_dashboard_sections_stack_18_apart() {
             const shown = cells()
             compare(shown.length, 4)
+            const column = findChild(shell, "pageColumn")
+            const top = cell => cell.mapToItem(column, 0, 0).y
             for (let i = 1; i < shown.length; ++i)
-                compare(shown[i].y, shown[i - 1].y + shown[i - 1].height + 18)
+                compare(top(shown[i]), top(shown[i - 1]) + shown[i - 1].height + 18)
         }
 
         function test_column_is_centred_and_at_most_1180_wide_data() {

@@ -113,6 +113,7 @@ protected:
         const QString qml = QStringLiteral(R"(
             import QtQuick
             import Tellura
+            import Tellura.App
             Rectangle {
                 width: %1
                 height: Math.max(200, page.implicitHeight + 56)
@@ -121,6 +122,7 @@ protected:
                 %2 {
                     id: page
                     objectName: "page"
+                    calendar: MainWindow.calendar
                     x: parent.margin
                     y: 24
                     width: parent.width - 2 * parent.margin

@@ -42,15 +42,22 @@ protected:
         component.setData(QStringLiteral(R"(
             import QtQuick
             import Tellura
+            import Tellura.App
             Rectangle {
                 width: %1; height: %2; color: "#f8fafc"
                 Column {
                     objectName: "column"
                     x: %3; y: 24; width: %1 - 2 * %3; spacing: 18
-                    DashboardMonthHeader { objectName: "header"; width: parent.width }
-                    DashboardSummaryCards { objectName: "cards"; width: parent.width }
-                    DuePaymentsSection { objectName: "due"; width: parent.width }
-                    PaidPaymentsSection { objectName: "paid"; width: parent.width }
+                    DashboardMonthHeader { objectName: "header"; width: parent.width; dashboard: MainWindow.dashboard }
+                    DashboardSummaryCards { objectName: "cards"; width: parent.width; dashboard: MainWindow.dashboard }
+                    DuePaymentsSection {
+                        objectName: "due"; width: parent.width; dashboard: MainWindow.dashboard
+                        gate: MainWindow.row_actions; actions: MainWindow.transaction_actions
+                    }
+                    PaidPaymentsSection {
+                        objectName: "paid"; width: parent.width; dashboard: MainWindow.dashboard
+                        gate: MainWindow.row_actions; actions: MainWindow.transaction_actions
+                    }
                 }
             })")
                               .arg(page_width)

@@ -9,6 +9,7 @@
 #include "app/window/main_window.hpp"
 #include "ui/quick_scene.hpp"
 
+#include <QHash>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -23,15 +24,34 @@ class HostedPageScene : public tellura::test::AppFixture {
 protected:
     HostedPageScene() { main_window.expose_to(engine); }
 
-    // Creates `type` (a component of the Tellura module) `width` wide in a shown window.
-    QQuickItem* show_page(const QString& type, qreal width, int window_height = 900)
+    // What the page host hands each page it makes, as PageHost.qml hands it.
+    static QString host_inputs(const QString& type)
     {
+        static const QHash<QString, QString> inputs{
+            {QStringLiteral("ProfilePage"),
+             QStringLiteral("account: MainWindow.account; session: MainWindow.session")},
+            {QStringLiteral("ReceiptsPage"),
+             QStringLiteral("receipts: MainWindow.receipts; gate: MainWindow.row_actions")},
+            {QStringLiteral("SavingsPage"),
+             QStringLiteral("savings: MainWindow.savings; gate: MainWindow.row_actions")},
+        };
+        return inputs.value(type);
+    }
+
+    // Creates `type` (a component of the Tellura module) `width` wide in a shown window, with what the page
+    // host would hand it or else `inputs` ("list: MainWindow.income_list; loading: false").
+    QQuickItem* show_page(const QString& type, qreal width, int window_height = 900, QString inputs = {})
+    {
+        if (inputs.isEmpty())
+            inputs = host_inputs(type);
         QQmlComponent component(&engine);
-        component.setData(QStringLiteral("import QtQuick\nimport Tellura\n%1 { width: %2 }\n")
-                              .arg(type)
-                              .arg(width)
-                              .toUtf8(),
-                          QUrl(QStringLiteral("qrc:/tests/HostedPage.qml")));
+        component.setData(
+            QStringLiteral("import QtQuick\nimport Tellura\nimport Tellura.App\n%1 { width: %2; %3 }\n")
+                .arg(type)
+                .arg(width)
+                .arg(inputs)
+                .toUtf8(),
+            QUrl(QStringLiteral("qrc:/tests/HostedPage.qml")));
         auto* created = qobject_cast<QQuickItem*>(component.create());
         EXPECT_NE(created, nullptr) << component.errorString().toStdString();
         if (created == nullptr)

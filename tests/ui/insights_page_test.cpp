@@ -124,7 +124,8 @@ protected:
     QQuickItem* show_page(qreal width = 1180)
     {
         QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Tellura\nInsightsPage {}\n",
+        component.setData("import QtQuick\nimport Tellura\nimport Tellura.App\n"
+                          "InsightsPage { insights: MainWindow.insights }\n",
                           QUrl(QStringLiteral("qrc:/t.qml")));
         page_.reset(qobject_cast<QQuickItem*>(component.create()));
         EXPECT_TRUE(page_) << component.errorString().toStdString();

@@ -1,5 +1,6 @@
-// The remove buttons of the receipt cards and the savings-goal cards act once per double click, like the
-// transaction rows (whose reload between the clicks is driven against the fake service elsewhere).
+// The row actions of the receipt cards, the savings-goal cards, the list pages' rows and the dashboard's
+// payments act once per double click: the row reports each click, the page asks its gate (the transaction
+// rows' reload between the clicks is driven against the fake service elsewhere).
 #include "hosted_page_scene.hpp"
 
 #include <functional>
@@ -7,22 +8,34 @@
 using tellura::app::ReceiptCardData;
 using tellura::app::ReceiptGroupData;
 using tellura::app::SavingsGoalRowData;
+using tellura::app::TransactionRowData;
 
 namespace {
 
 class RowActionDoubleClick : public HostedPageScene {};
 
-TEST_F(RowActionDoubleClick, ARemoveButtonActsOncePerDoubleClick)
+TEST_F(RowActionDoubleClick, ARowActionActsOncePerDoubleClick)
 {
     QList<qint64> removed;
     main_window.on_delete_receipt([&](qint64 id) { removed.append(id); });
     main_window.on_delete_savings_goal([&](qint64 id) { removed.append(id); });
+    main_window.on_set_transaction_archived([&](qint64 id, bool) { removed.append(id); });
+    main_window.on_set_occurrence_paid([&](const QString&, qint64 id, bool) { removed.append(id); });
+    const auto one_entry = [](qint64 id) {
+        TransactionRowData row;
+        row.id = id;
+        row.description = QStringLiteral("Huur");
+        row.amount_text = QStringLiteral("€ 900,00");
+        row.date = QStringLiteral("2026-12-01");
+        return QList<TransactionRowData>{row};
+    };
 
     struct Case {
         const char* page;
         const char* button;
         std::function<void()> fill;
         qint64 id;
+        const char* inputs = "";
     };
     const Case cases[] = {
         {"ReceiptsPage", "removeArea",
@@ -43,12 +56,24 @@ TEST_F(RowActionDoubleClick, ARemoveButtonActsOncePerDoubleClick)
              main_window.savings()->set_savings_goals({goal});
          },
          7},
+        {"TransactionListPage", "ArchiveRestoreButton",
+         [&] { main_window.transactions()->set_expense_rows(one_entry(11)); }, 11,
+         "list: MainWindow.expense_list; loading: false; gate: MainWindow.row_actions; "
+         "actions: MainWindow.transaction_actions"},
+        {"TransactionListPage", "PayRestoreButton",
+         [&] { main_window.transactions()->set_expense_rows(one_entry(12)); }, 12,
+         "list: MainWindow.expense_list; loading: false; gate: MainWindow.row_actions; "
+         "actions: MainWindow.transaction_actions"},
+        {"DuePaymentsSection", "PayRestoreButton",
+         [&] { main_window.dashboard()->set_due_payments(one_entry(13)); }, 13,
+         "dashboard: MainWindow.dashboard; gate: MainWindow.row_actions; "
+         "actions: MainWindow.transaction_actions"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
         removed.clear();
         c.fill();
-        ASSERT_NE(show_page(QString::fromLatin1(c.page), 1000), nullptr);
+        ASSERT_NE(show_page(QString::fromLatin1(c.page), 1000, 900, QString::fromLatin1(c.inputs)), nullptr);
         QQuickItem* button = item(c.button);
         ASSERT_NE(button, nullptr);
         const QPoint centre = scene_point(button, button->width() / 2, button->height() / 2);

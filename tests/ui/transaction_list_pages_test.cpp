@@ -82,6 +82,17 @@ protected:
     }
 
     tellura::app::TransactionListsState& lists() { return *main_window.transactions(); }
+
+    // The costs page or the income page, with what the page host hands it.
+    QQuickItem* show_list_page(bool income, qreal width, int window_height = 900)
+    {
+        return show_page(
+            QStringLiteral("TransactionListPage"), width, window_height,
+            QStringLiteral("list: MainWindow.%1_list; "
+                           "loading: MainWindow.transactions.transactions_loading; "
+                           "gate: MainWindow.row_actions; actions: MainWindow.transaction_actions")
+                .arg(income ? QStringLiteral("income") : QStringLiteral("expense")));
+    }
     QList<QQuickItem*> rows() const { return items_named(page, QStringLiteral("TransactionRow")); }
     QQuickItem* badge_of(const char* tab) const { return item("FilterTabCountBadge", item(tab)); }
     QString badge_text(const char* tab) const { return text_of(item("countText", badge_of(tab))); }
@@ -118,7 +129,7 @@ protected:
 
 TEST_F(TransactionListPagesTest, EmptyListsShowTheStateCardForLoadingSearchAndEachKind)
 {
-    ASSERT_NE(show_page(QStringLiteral("ExpensesPage"), 900), nullptr);
+    ASSERT_NE(show_list_page(false, 900), nullptr);
     EXPECT_EQ(badge_text("recurringTab"), "0");
     EXPECT_EQ(badge_text("oneTimeTab"), "0");
     EXPECT_EQ(badge_of("archivedTab"), nullptr) << "no archived entries: icon alone";
@@ -172,7 +183,7 @@ TEST_F(TransactionListPagesTest, RowsTabsAndSearchReachTheWindowInOrder)
     lists().set_expense_total_mode0_text(QStringLiteral("€ 1.115,50"));
     lists().set_expense_total_mode1_text(QStringLiteral("€ 310,00"));
     lists().set_expense_page_number(3);
-    ASSERT_NE(show_page(QStringLiteral("ExpensesPage"), 900), nullptr);
+    ASSERT_NE(show_list_page(false, 900), nullptr);
 
     ASSERT_EQ(rows().size(), 3);
     EXPECT_NEAR(item("MonthList")->height(), 3 * 60 + 16, 0.5);
@@ -224,7 +235,7 @@ TEST_F(TransactionListPagesTest, PaginationWritesThePageNumberAndSizeBeforeTheRe
     lists().set_income_count_mode1(12);
     lists().set_income_page_count(2);
     lists().set_income_show_pagination(true);
-    ASSERT_NE(show_page(QStringLiteral("IncomePage"), 900, 1100), nullptr);
+    ASSERT_NE(show_list_page(true, 900, 1100), nullptr);
 
     ASSERT_NE(item("PaginationBar"), nullptr);
     EXPECT_EQ(text_of(item("pageText")), "1 / 2");
@@ -288,7 +299,7 @@ TEST_F(TransactionListPagesTest, PlaceholderTabsAndStatesFollowTheLanguageWhileL
     lists().set_income_count_mode1(6);
     lists().set_income_list_mode(1);
     lists().set_income_show_pagination(true);
-    ASSERT_NE(show_page(QStringLiteral("IncomePage"), 900), nullptr);
+    ASSERT_NE(show_list_page(true, 900), nullptr);
     select_language(1);
     EXPECT_EQ(text_of(item("SearchPlaceholder")), "Search income...");
     EXPECT_EQ(text_of(item("FilterTabLabel", item("recurringTab"))), "Recurring");
@@ -314,8 +325,7 @@ TEST_F(TransactionListPagesTest, ANewPageShowsTheKeptSearchTextInItsBox)
         SCOPED_TRACE(income ? "income" : "expenses");
         lists().set_expense_search_text(income ? QString() : QStringLiteral("huur"));
         lists().set_income_search_text(income ? QStringLiteral("loon") : QString());
-        ASSERT_NE(show_page(income ? QStringLiteral("IncomePage") : QStringLiteral("ExpensesPage"), 900),
-                  nullptr);
+        ASSERT_NE(show_list_page(income, 900), nullptr);
         EXPECT_EQ(text_of(item("searchInput")), income ? "loon" : "huur");
         EXPECT_EQ(item("SearchPlaceholder"), nullptr);
         ASSERT_NE(item("SearchNoResultsState"), nullptr);
@@ -340,7 +350,7 @@ TEST_F(TransactionListPagesTest, OnlyTheTabOfTheListModeLooksSelected)
 {
     lists().set_expense_count_mode2(4);
     lists().set_expense_rows_mode2({entry(9, QStringLiteral("Oude lening"), QStringLiteral("€ 80,00"))});
-    ASSERT_NE(show_page(QStringLiteral("ExpensesPage"), 900), nullptr);
+    ASSERT_NE(show_list_page(false, 900), nullptr);
     const QColor white_22 = QColor::fromRgb(255, 255, 255, 56);
     const QColor white_50 = QColor::fromRgb(255, 255, 255, 128);
     const QColor light = QColor(0xf8, 0xfa, 0xfc);
@@ -456,8 +466,9 @@ TEST_F(TransactionListPagesTest, TheSummaryCardsAreAlwaysEquallyWide)
     for (int language = 0; language < 5; ++language) {
         select_language(language);
         for (const qreal width : {912.0, 652.0, 120.0}) {
-            for (const char* type : {"ExpensesPage", "IncomePage"}) {
-                ASSERT_TRUE(show_page(QString::fromLatin1(type), width));
+            for (const bool income : {false, true}) {
+                const char* type = income ? "income" : "expenses";
+                ASSERT_TRUE(show_list_page(income, width));
                 const QQuickItem* row = item("summaryRow");
                 const QQuickItem* total = item("totalCard");
                 const QQuickItem* count = item("countCard");

@@ -19,8 +19,6 @@ namespace tellura::app {
 
 namespace {
 
-const QLatin1String kTwoFactorScreen("twofactor");
-
 bool blank(const std::string& text)
 {
     return trim_unicode_white_space(text).empty();
@@ -55,15 +53,15 @@ void set_screen_from_auth_state(MainWindow& window, const auth::AuthState& state
 {
     switch (state.kind) {
     case auth::AuthState::Kind::TwoFactorRequired:
-        window.session()->set_screen(QStringLiteral("twofactor"));
+        window.session()->set_screen(QString(kTwoFactorScreen));
         break;
     case auth::AuthState::Kind::LoggedIn:
-        window.session()->set_screen(QStringLiteral("dashboard"));
+        window.session()->set_screen(QString(kShellScreen));
         window.session()->provisional_name_user_id = state.user_id;
         retranslate_provisional_name(window);
         break;
     case auth::AuthState::Kind::LoggedOut:
-        window.session()->set_screen(QStringLiteral("login"));
+        window.session()->set_screen(QString(kLoginScreen));
         break;
     }
 }
@@ -160,7 +158,7 @@ void apply_login_result(const AuthHandlerContext& context, MainWindow& window,
         session.set_auth_message(QString::fromStdString(outcome.message));
         // No dead end: with nothing left to verify, the user signs in again, the name already filled in.
         if (outcome.ends_two_factor && session.screen() == kTwoFactorScreen)
-            session.set_screen(QStringLiteral("login"));
+            session.set_screen(QString(kLoginScreen));
         break;
     }
 }
@@ -195,7 +193,7 @@ void return_to_sign_in(UserScope& user_scope, MainWindow& window, const QString&
 {
     user_scope.end();
     reset_user_bound_window_state(window);
-    window.session()->set_screen(QStringLiteral("login"));
+    window.session()->set_screen(QString(kLoginScreen));
     window.session()->set_auth_message(message);
 }
 
@@ -211,7 +209,7 @@ void apply_logout(const AuthHandlerContext& context, MainWindow& window)
 void apply_session_refused(UserScope& user_scope, const auth::TokenStore& store, MainWindow& window)
 {
     SessionState& session = *window.session();
-    if (session.screen() != QLatin1String("dashboard") || session.auth_busy() || store.has_tokens())
+    if (session.screen() != kShellScreen || session.auth_busy() || store.has_tokens())
         return;
     return_to_sign_in(user_scope, window,
                       QString::fromStdString(api::ApiErrorKind::unauthorized().display_text()));

@@ -3,6 +3,7 @@
 #include "app/handlers/bind_handler.hpp"
 #include "app/loads/transactions_load.hpp"
 #include "app/window/main_window.hpp"
+#include "app/window/page_table.hpp"
 #include "core/format/dates.hpp"
 
 namespace tellura::app {
@@ -19,24 +20,38 @@ template <typename Hook, typename... Args> void call(const Hook& hook, Args&&...
 
 void on_load_page_data(const PageLoadContext& context, MainWindow& window, const QString& page)
 {
+    const PageEntry* entry = page_entry(page);
+    if (entry == nullptr)
+        return;
     const PageLoadHooks& hooks = context.hooks;
-    if (page == QLatin1String("sparen")) {
+    switch (entry->load) {
+    case PageLoad::none:
+        break;
+    case PageLoad::transactions:
+        start_transactions_load(context.load, window);
+        break;
+    case PageLoad::savings_goals:
         call(hooks.savings_goals, window);
-    } else if (page == QLatin1String("inzicht")) {
+        break;
+    case PageLoad::insights:
         call(hooks.insights, window, context.cells.insights_year->get());
-    } else if (page == QLatin1String("bonnetjes")) {
+        break;
+    case PageLoad::receipts:
         call(hooks.receipts, window);
-    } else if (page == QLatin1String("jaar")) {
+        break;
+    case PageLoad::year_overview:
         call(hooks.year_overview, window, context.cells.overview_year->get());
-    } else if (page == QLatin1String("kalender")) {
+        break;
+    case PageLoad::calendar: {
         const CivilDate today = today_date();
         const YearMonth month{today.year, today.month};
         context.cells.calendar_month->set(month);
         call(hooks.calendar, window, month);
-    } else if (page == QLatin1String("activiteiten")) {
+        break;
+    }
+    case PageLoad::activity:
         call(hooks.activity, window);
-    } else if (page == QLatin1String("kosten") || page == QLatin1String("inkomsten")) {
-        start_transactions_load(context.load, window);
+        break;
     }
 }
 

@@ -12,16 +12,16 @@ namespace tellura::app {
 
 class MainWindow;
 
-// The loads of the pages whose handlers live elsewhere. Each is called on the UI thread with the window; an
-// empty one starts nothing (its page then shows what it has).
+// The loads of the pages whose handlers live elsewhere, one per PageLoad of the page table. Each is called on
+// the UI thread with the window; an empty one starts nothing (its page then shows what it has).
 struct PageLoadHooks {
-    std::function<void(MainWindow&)> savings_goals;                    // "sparen"
-    std::function<void(MainWindow&, std::int32_t year)> insights;      // "inzicht", with the year shown last
-    std::function<void(MainWindow&)> receipts;                         // "bonnetjes"
-    std::function<void(MainWindow&, std::int32_t year)> year_overview; // "jaar", with the year shown last
-    // "kalender": the cell already holds today's month; writes the month header and loads the month.
+    std::function<void(MainWindow&)> savings_goals;
+    std::function<void(MainWindow&, std::int32_t year)> insights; // with the year shown last
+    std::function<void(MainWindow&)> receipts;
+    std::function<void(MainWindow&, std::int32_t year)> year_overview; // with the year shown last
+    // The cell already holds today's month; writes the month header and loads the month.
     std::function<void(MainWindow&, YearMonth month)> calendar;
-    std::function<void(MainWindow&)> activity; // "activiteiten"
+    std::function<void(MainWindow&)> activity;
 };
 
 struct PageLoadContext {
@@ -30,9 +30,10 @@ struct PageLoadContext {
     PageLoadHooks hooks;
 };
 
-// Starts the load of the page now shown. The id is compared exactly ("Kosten" is no page); "dashboard",
-// "profiel" and unknown ids start nothing. The calendar goes back to today's month each time it is shown,
-// the insights and year pages keep the year they showed; either list page loads the one list behind both.
+// Starts the load that the page table gives the page now shown. The id is compared exactly ("Kosten" is no
+// page); pages without a load and unknown ids start nothing. The calendar goes back to today's month each
+// time it is shown, the insights and year pages keep the year they showed; either list page loads the one
+// list behind both.
 void on_load_page_data(const PageLoadContext& context, MainWindow& window, const QString& page);
 
 void install_load_page_data(MainWindow& window, PageLoadContext context);

@@ -44,58 +44,30 @@ const TransactionGroups& current_groups(bool is_income_page)
     return page.groups;
 }
 
-// The properties of one page, so that one algorithm serves both.
-struct PageView {
-    TransactionListsState& state;
-    bool income;
+ListControls controls_of(const TransactionListState& list)
+{
+    return {list.list_mode(), list.search_text(), list.page_size_index(), list.page_number()};
+}
 
-    ListControls controls() const
-    {
-        if (income)
-            return {state.income_list_mode(), state.income_search_text(), state.income_page_size_index(),
-                    state.income_page_number()};
-        return {state.expense_list_mode(), state.expense_search_text(), state.expense_page_size_index(),
-                state.expense_page_number()};
-    }
+void write_totals(TransactionListState& list, const TransactionGroups& groups)
+{
+    list.set_count_mode0(groups[0].count);
+    list.set_count_mode1(groups[1].count);
+    list.set_count_mode2(groups[2].count);
+    list.set_total_mode0_text(groups[0].total_text);
+    list.set_total_mode1_text(groups[1].total_text);
+    list.set_total_mode2_text(groups[2].total_text);
+}
 
-    void write_totals(const TransactionGroups& groups) const
-    {
-        if (income) {
-            state.set_income_count_mode0(groups[0].count);
-            state.set_income_count_mode1(groups[1].count);
-            state.set_income_count_mode2(groups[2].count);
-            state.set_income_total_mode0_text(groups[0].total_text);
-            state.set_income_total_mode1_text(groups[1].total_text);
-            state.set_income_total_mode2_text(groups[2].total_text);
-        } else {
-            state.set_expense_count_mode0(groups[0].count);
-            state.set_expense_count_mode1(groups[1].count);
-            state.set_expense_count_mode2(groups[2].count);
-            state.set_expense_total_mode0_text(groups[0].total_text);
-            state.set_expense_total_mode1_text(groups[1].total_text);
-            state.set_expense_total_mode2_text(groups[2].total_text);
-        }
-    }
-
-    void write_rows(ListRows rows) const
-    {
-        if (income) {
-            state.set_income_rows(std::move(rows.rows[0]));
-            state.set_income_rows_mode1(std::move(rows.rows[1]));
-            state.set_income_rows_mode2(std::move(rows.rows[2]));
-            state.set_income_page_count(rows.paging.page_count);
-            state.set_income_page_number(rows.paging.page_number);
-            state.set_income_show_pagination(rows.paging.show_pagination);
-        } else {
-            state.set_expense_rows(std::move(rows.rows[0]));
-            state.set_expense_rows_mode1(std::move(rows.rows[1]));
-            state.set_expense_rows_mode2(std::move(rows.rows[2]));
-            state.set_expense_page_count(rows.paging.page_count);
-            state.set_expense_page_number(rows.paging.page_number);
-            state.set_expense_show_pagination(rows.paging.show_pagination);
-        }
-    }
-};
+void write_rows(TransactionListState& list, ListRows rows)
+{
+    list.set_rows(std::move(rows.rows[0]));
+    list.set_rows_mode1(std::move(rows.rows[1]));
+    list.set_rows_mode2(std::move(rows.rows[2]));
+    list.set_page_count(rows.paging.page_count);
+    list.set_page_number(rows.paging.page_number);
+    list.set_show_pagination(rows.paging.show_pagination);
+}
 
 } // namespace
 
@@ -127,10 +99,10 @@ void apply_transactions(MainWindow& window, const TransactionsResult& result)
 
 void build_transaction_list_view(MainWindow& window, bool is_income_page)
 {
-    const PageView page{*window.transactions(), is_income_page};
+    TransactionListState& list = *window.transactions()->list(is_income_page);
     const TransactionGroups& groups = current_groups(is_income_page);
-    page.write_totals(groups);
-    page.write_rows(build_list_rows(groups, page.controls()));
+    write_totals(list, groups);
+    write_rows(list, build_list_rows(groups, controls_of(list)));
 }
 
 void retranslate_transaction_lists(MainWindow& window)

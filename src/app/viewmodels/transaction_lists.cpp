@@ -132,6 +132,11 @@ std::optional<int> page_size_of_index(int page_size_index)
     }
 }
 
+int clamp_page_number(int page_number, int page_count)
+{
+    return std::clamp(page_number, 1, std::max(1, page_count));
+}
+
 ListPaging page_list(int list_mode, qsizetype matching, std::optional<int> page_size, bool searching,
                      int stored_page_number)
 {
@@ -142,7 +147,7 @@ ListPaging page_list(int list_mode, qsizetype matching, std::optional<int> page_
         const qsizetype pages = (matching + *page_size - 1) / *page_size;
         paging.page_count = std::max(1, count_of(pages));
     }
-    paging.page_number = std::clamp(stored_page_number, 1, paging.page_count);
+    paging.page_number = clamp_page_number(stored_page_number, paging.page_count);
     if (cut) {
         paging.skip = qsizetype(paging.page_number - 1) * *page_size;
         paging.keep = *page_size;

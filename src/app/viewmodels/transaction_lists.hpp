@@ -73,6 +73,9 @@ struct ListPaging {
     bool operator==(const ListPaging&) const = default;
 };
 
+// The page shown for a stored page number: 1..page_count (page 1 when there are no pages).
+int clamp_page_number(int page_number, int page_count);
+
 // Only the one-time and archived modes are paged, and only while nothing is searched; the bar shows from six
 // matching entries on, also at the unlimited size, so the size can be chosen again.
 ListPaging page_list(int list_mode, qsizetype matching, std::optional<int> page_size, bool searching,

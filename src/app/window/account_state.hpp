@@ -18,7 +18,8 @@ namespace tellura::app {
 // The account page.
 class AccountState : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("The window makes its state.")
     TELLURA_STATE(QString, user_email, QStringLiteral("—"))
     TELLURA_STATE(QString, account_counts_text)
     TELLURA_EDITABLE_STATE(QString, period_start_day_text, QStringLiteral("1"))
@@ -26,6 +27,11 @@ class AccountState : public QObject {
     TELLURA_STATE(bool, profile_message_is_error, false)
 public:
     using QObject::QObject;
+
+    // The page's actions; each invokes the window's callback of the same meaning.
+    Q_INVOKABLE void change_email(const QString& new_email, const QString& password);
+    Q_INVOKABLE void change_password(const QString& current_password, const QString& new_password);
+    Q_INVOKABLE void save_period_start_day(const QString& day_text);
 
     // The numbers behind account_counts_text (see viewmodels/account_counts.hpp); not part of the window.
     struct Counts {

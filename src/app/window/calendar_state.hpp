@@ -20,7 +20,8 @@ namespace tellura::app {
 // The calendar, the year overview and the activity feed.
 class CalendarState : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("The window makes its state.")
     TELLURA_STATE(int, calendar_month_index, 0)
     TELLURA_STATE(QString, calendar_year_text)
     TELLURA_STATE(bool, calendar_is_current_month, false)
@@ -37,6 +38,12 @@ class CalendarState : public QObject {
     TELLURA_LIST(ActivityRowData, activity_rows)
 public:
     using QObject::QObject;
+
+    // The pages' actions; each invokes the window's callback of the same meaning.
+    Q_INVOKABLE void show_previous_calendar_month();
+    Q_INVOKABLE void show_next_calendar_month();
+    Q_INVOKABLE void show_previous_overview_year();
+    Q_INVOKABLE void show_next_overview_year();
 
     // Not part of the contract: each view tells its newest load from the ones it superseded.
     LoadGeneration calendar_generation;

@@ -19,7 +19,8 @@ namespace tellura::app {
 // The dashboard: month header, summary cards and the payments of the budget month.
 class DashboardState : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("The window makes its state.")
     TELLURA_STATE(bool, dashboard_loading, false)
     TELLURA_STATE(int, dashboard_month_index, 0)
     TELLURA_STATE(QString, dashboard_year_text)
@@ -39,6 +40,11 @@ class DashboardState : public QObject {
     TELLURA_LIST(TransactionRowData, dashboard_rows_d)
 public:
     using QObject::QObject;
+
+    // The page's actions; each invokes the window's callback of the same meaning.
+    Q_INVOKABLE void show_previous_month();
+    Q_INVOKABLE void show_next_month();
+    Q_INVOKABLE void add_expense();
 
     // Not part of the contract: tells the newest load of the dashboard from the ones it superseded.
     LoadGeneration dashboard_generation;

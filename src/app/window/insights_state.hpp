@@ -18,7 +18,8 @@ namespace tellura::app {
 // per category and the insights that the service sends.
 class InsightsState : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("The window makes its state.")
     TELLURA_STATE(bool, insights_loading, false)
     TELLURA_STATE(QString, insights_year_text, QStringLiteral("—"))
     TELLURA_STATE(QString, insights_income_total_text, QStringLiteral("—"))
@@ -46,6 +47,10 @@ class InsightsState : public QObject {
     TELLURA_STATE(QString, health_label)
 public:
     using QObject::QObject;
+
+    // The page's actions; each invokes the window's callback of the same meaning.
+    Q_INVOKABLE void show_previous_year();
+    Q_INVOKABLE void show_next_year();
 
     // Not part of the contract: tells the newest load of the page from the ones it superseded.
     LoadGeneration insights_generation;

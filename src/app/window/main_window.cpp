@@ -34,6 +34,7 @@ MainWindow::MainWindow(QObject* parent)
     , style_palette_(new StylePalette(this))
     , row_actions_(new RowActionGate([this] { return session_->page(); }, this))
     , surfaces_(new SurfacePressGuard(this))
+    , transaction_actions_(new TransactionActions(*this))
     , page_tracker_(new PageChangeTracker(
           *session_, [this](const QString& page) { load_page_data(page); }, this))
 {

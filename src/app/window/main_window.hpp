@@ -14,6 +14,7 @@
 #include "app/window/session_state.hpp"
 #include "app/window/style_palette.hpp"
 #include "app/window/surface_press_guard.hpp"
+#include "app/window/transaction_actions.hpp"
 #include "app/window/transaction_lists_state.hpp"
 
 #include <QObject>
@@ -44,6 +45,8 @@ class MainWindow : public QObject {
     Q_PROPERTY(tellura::app::SavingsDialogsState* savings_dialogs READ savings_dialogs CONSTANT FINAL)
     Q_PROPERTY(tellura::app::DashboardState* dashboard READ dashboard CONSTANT FINAL)
     Q_PROPERTY(tellura::app::TransactionListsState* transactions READ transactions CONSTANT FINAL)
+    Q_PROPERTY(tellura::app::TransactionListState* expense_list READ expense_list CONSTANT FINAL)
+    Q_PROPERTY(tellura::app::TransactionListState* income_list READ income_list CONSTANT FINAL)
     Q_PROPERTY(tellura::app::SavingsState* savings READ savings CONSTANT FINAL)
     Q_PROPERTY(tellura::app::InsightsState* insights READ insights CONSTANT FINAL)
     Q_PROPERTY(tellura::app::CalendarState* calendar READ calendar CONSTANT FINAL)
@@ -51,6 +54,7 @@ class MainWindow : public QObject {
     Q_PROPERTY(tellura::app::AccountState* account READ account CONSTANT FINAL)
     Q_PROPERTY(tellura::app::StylePalette* style_palette READ style_palette CONSTANT FINAL)
     Q_PROPERTY(tellura::app::RowActionGate* row_actions READ row_actions CONSTANT FINAL)
+    Q_PROPERTY(tellura::app::TransactionActions* transaction_actions READ transaction_actions CONSTANT FINAL)
     Q_PROPERTY(tellura::app::SurfacePressGuard* surfaces READ surfaces CONSTANT FINAL)
 
 public:
@@ -73,6 +77,9 @@ public:
     SavingsDialogsState* savings_dialogs() const { return savings_dialogs_; }
     DashboardState* dashboard() const { return dashboard_; }
     TransactionListsState* transactions() const { return transactions_; }
+    // The costs page's and the income page's list, which the page host hands to each.
+    TransactionListState* expense_list() const { return transactions_->expense(); }
+    TransactionListState* income_list() const { return transactions_->income(); }
     SavingsState* savings() const { return savings_; }
     InsightsState* insights() const { return insights_; }
     CalendarState* calendar() const { return calendar_; }
@@ -82,6 +89,8 @@ public:
     // Whether a click on a row action of a list may act (the rows ask it), and the holds of the row
     // actions' requests (their handlers take them).
     RowActionGate* row_actions() const { return row_actions_; }
+    // What a transaction row asks for, handed to the pages that list transactions.
+    TransactionActions* transaction_actions() const { return transaction_actions_; }
     // What a click opens reports itself here, so that it takes no press of the same double click.
     SurfacePressGuard* surfaces() const { return surfaces_; }
 
@@ -228,6 +237,7 @@ private:
     StylePalette* style_palette_;
     RowActionGate* row_actions_;
     SurfacePressGuard* surfaces_;
+    TransactionActions* transaction_actions_;
     PageChangeTracker* page_tracker_;
 
     Callback<QString, QString> request_login_;

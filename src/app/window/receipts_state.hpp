@@ -17,13 +17,18 @@ namespace tellura::app {
 // The receipts page: the receipt groups, the upload state and the message banner.
 class ReceiptsState : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("The window makes its state.")
     TELLURA_LIST(ReceiptGroupData, receipt_groups)
     TELLURA_STATE(bool, receipt_uploading, false)
     TELLURA_STATE(QString, receipts_message)
     TELLURA_STATE(bool, receipts_message_is_error, false)
 public:
     using QObject::QObject;
+
+    // The page's actions; each invokes the window's callback of the same meaning.
+    Q_INVOKABLE void add_receipt();
+    Q_INVOKABLE void delete_receipt(double transaction_id);
 
     // Not part of the contract: tells the newest load of the receipts from the ones it superseded.
     LoadGeneration receipts_generation;

@@ -24,11 +24,12 @@ namespace tellura::app {
 // A request holds back the rows of the page it was started on only: one page is shown at a time, and the
 // rows of another page cannot move because of it. The double-click rule is the window's.
 //
-// The rows ask admit() before they raise a row action; the handler of the action holds the gate for as long
-// as its request runs. Nothing changes in the rows' look.
+// A row reports its click; the page that lists it asks admit() before it raises the row action, and the
+// handler of the action holds the gate for as long as its request runs. Nothing changes in the rows' look.
 class RowActionGate : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("The window makes its gate.")
 public:
     // The gate of its page stays closed while any copy of a hold exists; the last copy may go on any thread.
     using Hold = std::shared_ptr<const void>;

@@ -13,7 +13,8 @@ namespace tellura::app {
 // type. The rows themselves live in RowModel<Row>.
 class RowListModel : public QAbstractListModel {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("A list belongs to the window's state.")
     Q_PROPERTY(int count READ count NOTIFY count_changed)
 
 public:

@@ -17,13 +17,19 @@ namespace tellura::app {
 // The savings page: the goal cards and their totals.
 class SavingsState : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("The window makes its state.")
     TELLURA_LIST(SavingsGoalRowData, savings_goals)
     TELLURA_STATE(QString, savings_total_text, QStringLiteral("€ 0,00"))
     TELLURA_STATE(QString, active_goals_count_text, QStringLiteral("0"))
     TELLURA_STATE(QString, completed_goals_count_text, QStringLiteral("0"))
 public:
     using QObject::QObject;
+
+    // The page's actions; each invokes the window's callback of the same meaning.
+    Q_INVOKABLE void open_new_goal();
+    Q_INVOKABLE void open_transfer(const QString& goal_name, double goal_id, bool deposit);
+    Q_INVOKABLE void delete_goal(double goal_id);
 
     // Not part of the contract: tells the newest load of the goals from the ones it superseded.
     LoadGeneration savings_generation;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/window/page_table.hpp"
 #include "app/window/row_list_model.hpp"
 #include "app/window/rows.hpp"
 #include "app/window/state_property.hpp"
@@ -19,9 +20,10 @@ namespace tellura::app {
 // signed-in user's name and picture.
 class SessionState : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
-    TELLURA_STATE(QString, screen, QStringLiteral("login"))
-    TELLURA_EDITABLE_STATE(QString, page, QStringLiteral("dashboard"))
+    QML_ELEMENT
+    QML_UNCREATABLE("The window makes its state.")
+    TELLURA_STATE(QString, screen, kLoginScreen)
+    TELLURA_EDITABLE_STATE(QString, page, page_entry(Pages::Dashboard)->id)
     TELLURA_STATE(int, language_index, 0)
     TELLURA_STATE(bool, auth_busy, false)
     TELLURA_STATE(QString, auth_message)

@@ -9,6 +9,8 @@ ProfileCard {
     id: form
     objectName: "ChangeEmailForm"
 
+    required property AccountState account
+
     ProfileCardTitle {
         objectName: "title"
         text: qsTr("E-mailadres wijzigen")
@@ -52,7 +54,7 @@ ProfileCard {
             Layout.maximumWidth: Layout.minimumWidth
             Layout.preferredHeight: 46
             text: qsTr("Wijzig e-mail")
-            onClicked: MainWindow.change_email(emailInput.text, passwordInput.text)
+            onClicked: form.account.change_email(emailInput.text, passwordInput.text)
         }
 
         Item {

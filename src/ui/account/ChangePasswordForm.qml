@@ -9,6 +9,8 @@ ProfileCard {
     id: form
     objectName: "ChangePasswordForm"
 
+    required property AccountState account
+
     ProfileCardTitle {
         objectName: "title"
         text: qsTr("Wachtwoord wijzigen")
@@ -66,7 +68,7 @@ ProfileCard {
             Layout.maximumWidth: Layout.minimumWidth
             Layout.preferredHeight: 46
             text: qsTr("Wijzig wachtwoord")
-            onClicked: MainWindow.change_password(currentInput.text, newInput.text)
+            onClicked: form.account.change_password(currentInput.text, newInput.text)
         }
 
         Item {

@@ -10,6 +10,8 @@ ProfileCard {
     id: form
     objectName: "PeriodStartDayForm"
 
+    required property AccountState account
+
     ProfileCardTitle {
         objectName: "title"
         text: qsTr("Periodiciteit Startdag")
@@ -39,11 +41,8 @@ ProfileCard {
             Layout.alignment: Qt.AlignTop
             // No hint: the box shows nothing when emptied.
             placeholder_text: ""
-            text: MainWindow.account ? MainWindow.account.period_start_day_text : ""
-            onText_edited: {
-                if (MainWindow.account)
-                    MainWindow.account.period_start_day_text = dayInput.text
-            }
+            text: form.account.period_start_day_text
+            onText_edited: form.account.period_start_day_text = dayInput.text
         }
 
         PrimaryButton {
@@ -55,7 +54,7 @@ ProfileCard {
             Layout.preferredHeight: 46
             Layout.alignment: Qt.AlignTop
             text: qsTr("Opslaan")
-            onClicked: MainWindow.save_period_start_day(dayInput.text)
+            onClicked: form.account.save_period_start_day(dayInput.text)
         }
 
         Item {

@@ -5,8 +5,8 @@ import Tellura.App
 // The user's picture, covering the 52 px avatar circle and cut round.
 PictureItem {
     id: picture
-    // Read untyped: tools know no QML type for QImage.
-    readonly property var session: MainWindow.session
+    // The session of the signed-in user, read untyped: tools know no QML type for QImage.
+    required property var session
 
     objectName: "ProfileAvatarPicture"
     x: 0
@@ -22,6 +22,6 @@ PictureItem {
     Binding {
         target: picture
         property: "image"
-        value: picture.session ? picture.session.avatar_image : undefined
+        value: picture.session.avatar_image
     }
 }

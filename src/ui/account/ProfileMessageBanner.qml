@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tellura
-import Tellura.App
 
 // The account page's one message line, shared by its three forms: the core's validation, progress or result
 // text, red on a faint red for an error and green on a faint green otherwise. It wraps and grows.
@@ -9,8 +8,9 @@ Rectangle {
     id: banner
     objectName: "ProfileMessageBanner"
 
-    readonly property bool _is_error: MainWindow.account ? MainWindow.account.profile_message_is_error : false
-    readonly property color _tone: _is_error ? Theme.expense : Theme.income
+    required property string message
+    required property bool is_error
+    readonly property color _tone: is_error ? Theme.expense : Theme.income
 
     implicitHeight: label.implicitHeight + 24
     Layout.preferredHeight: implicitHeight
@@ -23,7 +23,7 @@ Rectangle {
         x: 12
         y: 12
         width: banner.width - 24
-        text: MainWindow.account ? MainWindow.account.profile_message : ""
+        text: banner.message
         textFormat: Text.PlainText
         // At word boundaries; a word longer than the line (a quoted web address) breaks inside it.
         wrapMode: Text.Wrap

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Tellura
@@ -9,8 +11,11 @@ ProfileCard {
     id: summary
     objectName: "ProfileSummaryCard"
 
-    readonly property bool _has_avatar: MainWindow.session ? MainWindow.session.has_avatar : false
-    readonly property string _user_name: MainWindow.session ? MainWindow.session.user_name : ""
+    required property AccountState account
+    required property SessionState session
+
+    readonly property bool _has_avatar: session.has_avatar
+    readonly property string _user_name: session.user_name
 
     RowLayout {
         objectName: "summaryRow"
@@ -30,9 +35,15 @@ ProfileCard {
             color: Theme.withAlpha(Theme.accent, 0.14)
 
             // Exactly one of the two: created and destroyed as has_avatar changes.
-            Loader {
-                objectName: "avatarLoader"
-                sourceComponent: summary._has_avatar ? avatarPicture : avatarIcon
+            Repeater {
+                model: summary._has_avatar ? 1 : 0
+                delegate: ProfileAvatarPicture {
+                    session: summary.session
+                }
+            }
+            Repeater {
+                model: summary._has_avatar ? 0 : 1
+                delegate: ProfileAvatarFallbackIcon {}
             }
         }
 
@@ -60,7 +71,7 @@ ProfileCard {
             Text {
                 objectName: "email"
                 Layout.fillWidth: true
-                text: MainWindow.account ? MainWindow.account.user_email : ""
+                text: summary.account.user_email
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.NoWrap
@@ -76,7 +87,7 @@ ProfileCard {
     Text {
         objectName: "counts"
         Layout.fillWidth: true
-        text: MainWindow.account ? MainWindow.account.account_counts_text : ""
+        text: summary.account.account_counts_text
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignLeft
         wrapMode: Text.NoWrap
@@ -85,14 +96,5 @@ ProfileCard {
         color: Theme.textSecondary
         Accessible.role: Accessible.StaticText
         Accessible.name: text
-    }
-
-    Component {
-        id: avatarPicture
-        ProfileAvatarPicture {}
-    }
-    Component {
-        id: avatarIcon
-        ProfileAvatarFallbackIcon {}
     }
 }

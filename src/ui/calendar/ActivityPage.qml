@@ -5,13 +5,15 @@ import QtQuick.Layouts
 import Tellura
 import Tellura.App
 
-// The activity feed: the page title and one card with a row per item of MainWindow.calendar.activity_rows, or
+// The activity feed: the page title and one card with a row per item of the calendar state's activity_rows, or
 // a short empty state while there are none. The list is not virtualised (the core asks for 100 items at
 // most), so the card is as tall as its rows and the shell's content area does the scrolling.
 Item {
     id: page
 
-    readonly property int row_count: MainWindow.calendar.activity_rows.count
+    required property CalendarState calendar
+
+    readonly property int row_count: page.calendar.activity_rows.count
     readonly property real title_row_height: Math.max(18, title.implicitHeight)
     readonly property real card_content_height: row_count > 0 ? row_count * 62
                                                               : empty_state.implicitHeight
@@ -93,7 +95,7 @@ Item {
 
             Repeater {
                 id: rows
-                model: MainWindow.calendar.activity_rows
+                model: page.calendar.activity_rows
                 onItemAdded: page.row_generation++
                 onItemRemoved: page.row_generation++
 

@@ -6,13 +6,15 @@ import Tellura
 import Tellura.App
 
 // The calendar page: the month header with its arrows, the weekday abbreviations and one row per week of
-// the month the core loaded. The page shows what MainWindow.calendar holds and asks the core for another
+// the month the core loaded. The page shows what the calendar state holds and asks the core for another
 // month through the arrows; the weeks change when that month's data has arrived.
 Item {
     id: page
 
-    readonly property string caption_text: MonthNames.month_name(MainWindow.calendar.calendar_month_index)
-                                           + " " + MainWindow.calendar.calendar_year_text
+    required property CalendarState calendar
+
+    readonly property string caption_text: MonthNames.month_name(page.calendar.calendar_month_index)
+                                           + " " + page.calendar.calendar_year_text
     // The same in every language.
     readonly property var weekdays: ["ma", "di", "wo", "do", "vr", "za", "zo"]
 
@@ -69,9 +71,9 @@ Item {
             objectName: "header"
             Layout.fillWidth: true
             caption: page.caption_text
-            caption_color: MainWindow.calendar.calendar_is_current_month ? Theme.accent : Theme.textPrimary
-            onPrevious_requested: MainWindow.show_previous_calendar_month()
-            onNext_requested: MainWindow.show_next_calendar_month()
+            caption_color: page.calendar.calendar_is_current_month ? Theme.accent : Theme.textPrimary
+            onPrevious_requested: page.calendar.show_previous_calendar_month()
+            onNext_requested: page.calendar.show_next_calendar_month()
         }
 
         Item {
@@ -99,7 +101,7 @@ Item {
 
         Repeater {
             id: weeks
-            model: MainWindow.calendar.calendar_days
+            model: page.calendar.calendar_days
             onItemAdded: page.week_generation++
             onItemRemoved: page.week_generation++
 

@@ -8,6 +8,8 @@ import Tellura.App
 Item {
     id: page
 
+    required property CalendarState calendar
+
     readonly property real minimum_width: Math.max(header.minimum_width, table.minimum_width)
 
     objectName: "YearOverviewPage"
@@ -20,14 +22,15 @@ Item {
         objectName: "header"
         width: page.width
         height: 64
-        caption: MainWindow.calendar.year_text
+        caption: page.calendar.year_text
         caption_color: Theme.textPrimary
-        onPrevious_requested: MainWindow.show_previous_overview_year()
-        onNext_requested: MainWindow.show_next_overview_year()
+        onPrevious_requested: page.calendar.show_previous_overview_year()
+        onNext_requested: page.calendar.show_next_overview_year()
     }
 
     YearOverviewTable {
         id: table
+        calendar: page.calendar
         objectName: "table"
         y: 80
         width: page.width

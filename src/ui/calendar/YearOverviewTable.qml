@@ -5,12 +5,14 @@ import QtQuick.Layouts
 import Tellura
 import Tellura.App
 
-// The year table: column headings, a line, one row per month of MainWindow.calendar.year_rows, a line and the
+// The year table: column headings, a line, one row per month of the calendar state's year_rows, a line and the
 // year's totals, all on one column grid. It shows the core's finished texts; only the month names are its own.
 Item {
     id: root
 
-    readonly property int month_count: MainWindow.calendar.year_rows.count
+    required property CalendarState calendar
+
+    readonly property int month_count: root.calendar.year_rows.count
     readonly property real header_height: header.text_line_height + 6
     readonly property real month_height: totals.text_line_height + 14
     readonly property real totals_height: totals.text_line_height + 8
@@ -81,7 +83,7 @@ Item {
 
             Repeater {
                 id: months
-                model: MainWindow.calendar.year_rows
+                model: root.calendar.year_rows
                 onItemAdded: root.row_generation++
                 onItemRemoved: root.row_generation++
 
@@ -107,9 +109,9 @@ Item {
                 text_y: 8
                 text_height: height - 8
                 pixel_size: 13
-                texts: [qsTr("Totaal"), MainWindow.calendar.year_income_total_text,
-                    MainWindow.calendar.year_expenses_total_text, MainWindow.calendar.year_saved_total_text,
-                    MainWindow.calendar.year_net_total_text]
+                texts: [qsTr("Totaal"), root.calendar.year_income_total_text,
+                    root.calendar.year_expenses_total_text, root.calendar.year_saved_total_text,
+                    root.calendar.year_net_total_text]
                 colors: [Theme.textPrimary, Theme.income, Theme.expense, Theme.accent, Theme.textPrimary]
                 weights: [Font.ExtraBold, Font.ExtraBold, Font.ExtraBold, Font.ExtraBold, Font.ExtraBold]
             }

@@ -11,18 +11,20 @@ import Tellura.App
 Item {
     id: root
 
-    readonly property string month_caption: MonthNames.month_name(MainWindow.dashboard.dashboard_month_index)
-                                            + " " + MainWindow.dashboard.dashboard_year_text
-    readonly property string period_text: MainWindow.dashboard.dashboard_period_text
+    required property DashboardState dashboard
+
+    readonly property string month_caption: MonthNames.month_name(dashboard.dashboard_month_index)
+                                            + " " + dashboard.dashboard_year_text
+    readonly property string period_text: dashboard.dashboard_period_text
     readonly property string new_entry_text: qsTr("+ Nieuwe kost")
 
     signal previous_month_requested()
     signal next_month_requested()
     signal new_entry_requested()
 
-    onPrevious_month_requested: MainWindow.show_previous_dashboard_month()
-    onNext_month_requested: MainWindow.show_next_dashboard_month()
-    onNew_entry_requested: MainWindow.open_new_entry_form("expense")
+    onPrevious_month_requested: dashboard.show_previous_month()
+    onNext_month_requested: dashboard.show_next_month()
+    onNew_entry_requested: dashboard.add_expense()
 
     // 180 wide, or wider where the label needs it in the current language.
     readonly property real _buttonWidth: newEntryButton.fitted_width(180)
@@ -104,7 +106,7 @@ Item {
                         wrapMode: Text.NoWrap
                         font.pixelSize: Theme.fontCaption
                         font.weight: Font.DemiBold
-                        color: MainWindow.dashboard.dashboard_is_current_month ? Theme.accent : Theme.textPrimary
+                        color: root.dashboard.dashboard_is_current_month ? Theme.accent : Theme.textPrimary
                     }
 
                     Repeater {
@@ -113,7 +115,7 @@ Item {
                         delegate: Text {
                             objectName: "MonthHeaderCell"
                             width: block.width
-                            text: MainWindow.dashboard.dashboard_period_text
+                            text: root.dashboard.dashboard_period_text
                             textFormat: Text.PlainText
                             horizontalAlignment: Text.AlignHCenter
                             elide: Text.ElideRight

@@ -8,6 +8,8 @@ import Tellura.App
 Item {
     id: root
 
+    required property DashboardState dashboard
+
     readonly property real _spacing: 16
     readonly property real _minimumCardWidth: 170
     readonly property var _cards: [income, spent, due, available]
@@ -54,7 +56,7 @@ Item {
         width: root._widths[0]
         height: 124
         caption_text: qsTr("INKOMSTEN")
-        value_text: MainWindow.dashboard.month_income_total_text
+        value_text: root.dashboard.month_income_total_text
         stripe_color: Theme.accent
         accent_color: Theme.income
         icon_image: Theme.icon("arrow-up-circle-fill")
@@ -67,7 +69,7 @@ Item {
         width: root._widths[1]
         height: 124
         caption_text: qsTr("UITGEGEVEN")
-        value_text: MainWindow.dashboard.month_spent_total_text
+        value_text: root.dashboard.month_spent_total_text
         stripe_color: Theme.income
         accent_color: Theme.expense
         icon_image: Theme.icon("arrow-down-circle-fill")
@@ -80,8 +82,8 @@ Item {
         width: root._widths[2]
         height: 124
         caption_text: qsTr("TE BETALEN")
-        value_text: MainWindow.dashboard.month_due_total_text
-        detail_text: qsTr("{} betalingen").split("{}").join(MainWindow.dashboard.month_due_count.toString())
+        value_text: root.dashboard.month_due_total_text
+        detail_text: qsTr("{} betalingen").split("{}").join(root.dashboard.month_due_count.toString())
         stripe_color: Theme.warning
         accent_color: Theme.warning
         icon_image: Theme.icon("hourglass-split")
@@ -94,13 +96,13 @@ Item {
         width: root._widths[3]
         height: 124
         caption_text: qsTr("BESCHIKBAAR")
-        value_text: MainWindow.dashboard.month_available_text
-        detail_text: MainWindow.dashboard.month_has_income
+        value_text: root.dashboard.month_available_text
+        detail_text: root.dashboard.month_has_income
                      ? qsTr("Spaarquote: {}%").split("{}")
-                           .join(MainWindow.dashboard.month_savings_rate.toString())
+                           .join(root.dashboard.month_savings_rate.toString())
                      : ""
         stripe_color: Theme.expense
-        accent_color: MainWindow.dashboard.month_available_negative ? Theme.expense : Theme.accent
+        accent_color: root.dashboard.month_available_negative ? Theme.expense : Theme.accent
         icon_image: Theme.icon("wallet2")
     }
 }

@@ -4,13 +4,22 @@ import Tellura.App
 
 // The month's expenses that are still to be paid.
 PaymentsSection {
+    id: section
+
+    required property DashboardState dashboard
+    required property RowActionGate gate
+    required property TransactionActions actions
+
     section_title: qsTr("Te voldoen")
     empty_text: qsTr("Geen openstaande betalingen")
-    rows: MainWindow.dashboard.due_payments
+    rows: dashboard.due_payments
     status_icon: Theme.icon("clock")
     badge_color: Theme.warning
 
-    onEdit_requested: transaction_id => MainWindow.edit_transaction(transaction_id)
-    onPaid_toggle_requested: (occurrence_date, transaction_id, paid) =>
-                             MainWindow.set_occurrence_paid(occurrence_date, transaction_id, paid)
+    onEdit_requested: transaction_id => section.actions.edit(transaction_id)
+    // A pay click counts once per double click, whatever the lists do in between: the gate decides.
+    onPaid_toggle_requested: (occurrence_date, transaction_id, paid) => {
+        if (section.gate.admit())
+            section.actions.set_paid(occurrence_date, transaction_id, paid);
+    }
 }

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tellura
+import Tellura.App
 
 // A dashboard card that lists payments of the month: a header with a status icon, the title and the number
 // of payments, then one transaction row per payment, or a line saying there are none. The card grows with
@@ -13,7 +14,7 @@ Item {
     property string section_title: ""
     property string empty_text: ""
     // A list model of TransactionRowData.
-    property var rows: null
+    property RowListModel rows: null
     // Fixed per instance: the header icon and the colour of the count badge.
     property url status_icon
     property color badge_color: Theme.accent

@@ -675,16 +675,10 @@
         <source>Aantal</source>
         <translation>Anzahl</translation>
     </message>
-</context>
-<context>
-    <name>ExpensesPage</name>
     <message>
         <source>Zoek kosten...</source>
         <translation>Ausgaben suchen...</translation>
     </message>
-</context>
-<context>
-    <name>IncomePage</name>
     <message>
         <source>Zoek inkomsten...</source>
         <translation>Einnahmen suchen...</translation>

@@ -675,16 +675,10 @@
         <source>Aantal</source>
         <translation>Count</translation>
     </message>
-</context>
-<context>
-    <name>ExpensesPage</name>
     <message>
         <source>Zoek kosten...</source>
         <translation>Search expenses...</translation>
     </message>
-</context>
-<context>
-    <name>IncomePage</name>
     <message>
         <source>Zoek inkomsten...</source>
         <translation>Search income...</translation>

@@ -675,16 +675,10 @@
         <source>Aantal</source>
         <translation>Nombre</translation>
     </message>
-</context>
-<context>
-    <name>ExpensesPage</name>
     <message>
         <source>Zoek kosten...</source>
         <translation>Rechercher des dépenses...</translation>
     </message>
-</context>
-<context>
-    <name>IncomePage</name>
     <message>
         <source>Zoek inkomsten...</source>
         <translation>Rechercher des revenus...</translation>

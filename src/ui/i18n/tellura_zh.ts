@@ -675,16 +675,10 @@
         <source>Aantal</source>
         <translation>数量</translation>
     </message>
-</context>
-<context>
-    <name>ExpensesPage</name>
     <message>
         <source>Zoek kosten...</source>
         <translation>搜索支出...</translation>
     </message>
-</context>
-<context>
-    <name>IncomePage</name>
     <message>
         <source>Zoek inkomsten...</source>
         <translation>搜索收入...</translation>

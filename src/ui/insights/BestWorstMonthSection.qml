@@ -9,7 +9,7 @@ import Tellura.App
 Item {
     id: root
 
-    readonly property var insights: MainWindow.insights
+    required property InsightsState insights
     readonly property real spacing: 16
 
     function net_line(net_text: string): string {

@@ -7,7 +7,7 @@ import Tellura.App
 Item {
     id: root
 
-    readonly property var insights: MainWindow.insights
+    required property InsightsState insights
 
     readonly property real _natural_height: 16 + title.implicitHeight + 12 + score.implicitHeight + 12 + 12 + 16
     // A taller slot is shared equally by the title's cell and the score row; the bar never grows.

@@ -12,7 +12,7 @@ import Tellura.App
 Item {
     id: root
 
-    readonly property var insights: MainWindow.insights
+    required property InsightsState insights
 
     readonly property bool best_worst_shown: insights.insights_has_months
     readonly property bool categories_shown: insights.category_breakdown.count > 0
@@ -118,7 +118,7 @@ Item {
                     x: 3 + 10
                     y: 10
                     glyph: "‹"
-                    onClicked: MainWindow.show_previous_insights_year()
+                    onClicked: root.insights.show_previous_year()
                 }
 
                 Item {
@@ -147,7 +147,7 @@ Item {
                     x: headerCard.width - 10 - 44
                     y: 10
                     glyph: "›"
-                    onClicked: MainWindow.show_next_insights_year()
+                    onClicked: root.insights.show_next_year()
                 }
             }
         }
@@ -155,6 +155,7 @@ Item {
         InsightsTotalsSection {
             id: totals
             objectName: "InsightsTotalsSection"
+            insights: root.insights
             width: column.width
         }
 
@@ -165,6 +166,7 @@ Item {
             model: root.best_worst_shown ? 1 : 0
             delegate: BestWorstMonthSection {
                 objectName: "BestWorstMonthSection"
+                insights: root.insights
                 width: column.width
             }
         }
@@ -172,12 +174,14 @@ Item {
         MonthlyOverviewSection {
             id: monthly
             objectName: "MonthlyOverviewSection"
+            insights: root.insights
             width: column.width
         }
 
         FinancialHealthSection {
             id: health
             objectName: "FinancialHealthSection"
+            insights: root.insights
             width: column.width
         }
 
@@ -186,6 +190,7 @@ Item {
             model: root.categories_shown ? 1 : 0
             delegate: CategoryBreakdownSection {
                 objectName: "CategoryBreakdownSection"
+                insights: root.insights
                 width: column.width
             }
         }
@@ -195,6 +200,7 @@ Item {
             model: root.smart_insights_shown ? 1 : 0
             delegate: SmartInsightsSection {
                 objectName: "SmartInsightsSection"
+                insights: root.insights
                 width: column.width
             }
         }

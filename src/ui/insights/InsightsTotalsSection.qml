@@ -10,7 +10,7 @@ import Tellura.App
 Item {
     id: root
 
-    readonly property var insights: MainWindow.insights
+    required property InsightsState insights
     readonly property real card_minimum_width: 170
     readonly property real spacing: 16
 

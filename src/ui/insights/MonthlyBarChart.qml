@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Tellura
+import Tellura.App
 
 // A year of income and expenses as paired bars, one column per row of `bars`. Every column starts from its
 // label's width and the spare width is shared equally, so columns differ only as much as their labels do.
@@ -10,7 +11,7 @@ Item {
     id: root
 
     // Model of month bar rows (month_label, expense_fraction, income_fraction).
-    property var bars: null
+    property RowListModel bars: null
 
     readonly property real padding: 6
     readonly property real spacing: 4

@@ -7,7 +7,7 @@ import Tellura.App
 Item {
     id: root
 
-    readonly property var insights: MainWindow.insights
+    required property InsightsState insights
 
     readonly property real _inner_width: Math.max(0, width - 32)
     readonly property real _header_height: Math.max(title.implicitHeight, incomeLabel.implicitHeight,

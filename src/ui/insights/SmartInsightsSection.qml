@@ -8,7 +8,7 @@ import Tellura.App
 Item {
     id: root
 
-    readonly property var insights: MainWindow.insights
+    required property InsightsState insights
 
     implicitWidth: 32 + title.implicitWidth
     implicitHeight: 16 + stack.implicitHeight + 16

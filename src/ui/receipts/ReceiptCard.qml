@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Tellura
-import Tellura.App
 
 // One receipt: a 160 px preview (PDF mark, thumbnail or receipt icon), the title, the amount in red with
 // the date and uploader at the right, and a round remove button over the preview's top-right corner. A
@@ -215,8 +214,7 @@ Item {
                 anchors.fill: parent
                 hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
-                // Once per double click: the reload after a removal moves the next receipt here.
-                onClicked: if (MainWindow.row_actions.admit()) card.remove_requested()
+                onClicked: card.remove_requested()
             }
 
             Text {

@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tellura
-import Tellura.App
 
 // One row of the receipts grid: the three cards of one receipt group, 16 px apart and 240 px high. Each
 // card grows from its preferred width up to 340 px, sharing the spare width equally; what is left beyond
@@ -15,6 +14,8 @@ Item {
 
     // The group's three cards (receipt_card values); fillers have transaction id 0.
     required property var cards
+
+    signal remove_requested(double transaction_id)
 
     readonly property real _spacing: 16
     readonly property real _max_card_width: 340
@@ -56,7 +57,7 @@ Item {
             x: ReceiptRowLayout.offset(group._widths, index, group._spacing)
             y: 0
             width: index < group._widths.length ? group._widths[index] : 0
-            onRemove_requested: MainWindow.delete_receipt(modelData.transaction_id)
+            onRemove_requested: group.remove_requested(modelData.transaction_id)
         }
     }
 }

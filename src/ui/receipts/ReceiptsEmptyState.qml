@@ -1,13 +1,14 @@
 import QtQuick
 import QtQuick.Layouts
 import Tellura
-import Tellura.App
 
 // The card that stands in for the receipt list while it has no receipts. Its button starts an upload like
 // the header's, but has no busy state of its own.
 Item {
     id: root
     objectName: "ReceiptsEmptyState"
+
+    signal add_receipt_requested()
 
     implicitWidth: panel.implicitWidth
     implicitHeight: panel.implicitHeight
@@ -46,7 +47,7 @@ Item {
             hint_text: qsTr("Tik op + om je eerste bonnetje te uploaden")
             show_action: true
             action_text: qsTr("+ Bonnetje uploaden")
-            onAction_clicked: MainWindow.add_receipt()
+            onAction_clicked: root.add_receipt_requested()
         }
     }
 }

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tellura
-import Tellura.App
 
 // The receipts page's message about the last upload (progress, success or failure), composed by the core.
 // Red on a faint red for a failure, green on a faint green otherwise; the text wraps and the banner grows.
@@ -9,8 +8,10 @@ Rectangle {
     id: banner
     objectName: "ReceiptsMessageBanner"
 
-    readonly property bool _is_error: MainWindow.receipts ? MainWindow.receipts.receipts_message_is_error : false
-    readonly property color _tone: _is_error ? Theme.expense : Theme.income
+    required property string message
+    required property bool is_error
+
+    readonly property color _tone: is_error ? Theme.expense : Theme.income
 
     implicitHeight: label.implicitHeight + 24
     Layout.preferredHeight: implicitHeight
@@ -23,7 +24,7 @@ Rectangle {
         x: 12
         y: 12
         width: banner.width - 24
-        text: MainWindow.receipts ? MainWindow.receipts.receipts_message : ""
+        text: banner.message
         textFormat: Text.PlainText
         // At word boundaries; a word longer than the line (a quoted web address) breaks inside it.
         wrapMode: Text.Wrap

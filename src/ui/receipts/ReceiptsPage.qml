@@ -7,7 +7,8 @@ import Tellura.App
 
 // The receipts page: a header with the title and the upload button, the core's message about the last
 // upload, one row of three cards per receipt group and, while there are no groups, the empty-state card.
-// Everything shown lives in MainWindow.receipts; the page only counts the groups and hands each to its row.
+// Everything shown lives in the receipts state it is given; the page only counts the groups and hands each to
+// its row.
 // The page host gives the page its width and takes its implicit height.
 Item {
     id: page
@@ -16,10 +17,14 @@ Item {
     // The width of the page's column, which the banner, the rows and the empty state span.
     readonly property real content_width: width
 
-    readonly property var _groups: MainWindow.receipts ? MainWindow.receipts.receipt_groups : null
-    readonly property int _group_count: _groups ? _groups.count : 0
-    readonly property bool _uploading: MainWindow.receipts ? MainWindow.receipts.receipt_uploading : false
-    readonly property string _message: MainWindow.receipts ? MainWindow.receipts.receipts_message : ""
+    required property ReceiptsState receipts
+    // Whether a card's remove click may act now.
+    required property RowActionGate gate
+
+    readonly property RowListModel _groups: receipts.receipt_groups
+    readonly property int _group_count: _groups.count
+    readonly property bool _uploading: receipts.receipt_uploading
+    readonly property string _message: receipts.receipts_message
 
     implicitWidth: column.implicitWidth
     implicitHeight: column.implicitHeight
@@ -67,7 +72,7 @@ Item {
                 enabled: !page._uploading
                 opacity: page._uploading ? 0.55 : 1.0
                 text: page._uploading ? qsTr("Uploaden...") : qsTr("+ Bonnetje uploaden")
-                onClicked: MainWindow.add_receipt()
+                onClicked: page.receipts.add_receipt()
             }
         }
 
@@ -76,6 +81,8 @@ Item {
             model: page._message !== "" ? 1 : 0
             delegate: ReceiptsMessageBanner {
                 Layout.fillWidth: true
+                message: page._message
+                is_error: page.receipts.receipts_message_is_error
             }
         }
 
@@ -84,6 +91,11 @@ Item {
             model: page._groups
             delegate: ReceiptGroup {
                 Layout.fillWidth: true
+                // Once per double click: the reload after a removal moves the next receipt here.
+                onRemove_requested: transaction_id => {
+                    if (page.gate.admit())
+                        page.receipts.delete_receipt(transaction_id);
+                }
             }
         }
 
@@ -91,6 +103,7 @@ Item {
             model: page._group_count === 0 ? 1 : 0
             delegate: ReceiptsEmptyState {
                 Layout.fillWidth: true
+                onAdd_receipt_requested: page.receipts.add_receipt()
             }
         }
     }

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tellura
-import Tellura.App
 
 // What the savings page shows below its caption while there is no goal: the shared empty-state panel on a
 // white card, inviting the user to make the first goal.
@@ -9,6 +8,9 @@ Item {
     id: root
 
     objectName: "SavingsEmptyState"
+
+    signal add_goal_requested()
+
     implicitWidth: panel.implicitWidth
     implicitHeight: panel.implicitHeight
     Layout.minimumHeight: panel.implicitHeight
@@ -44,7 +46,7 @@ Item {
             hint_text: qsTr("Maak je eerste spaardoel aan om te beginnen met sparen.")
             show_action: true
             action_text: qsTr("+ Nieuw spaardoel")
-            onAction_clicked: MainWindow.open_new_savings_goal()
+            onAction_clicked: root.add_goal_requested()
         }
     }
 }

@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tellura
-import Tellura.App
 
 // One savings goal: piggy-bank tile, name, a check badge once it is completed, the delete button, saved and
 // target amounts, the progress bar with its percentage and deadline, and the deposit and withdraw buttons.
@@ -229,8 +228,7 @@ Item {
                     label_color: hovered ? Theme.expense : Theme.textSecondary
                     rest_color: Theme.withAlpha(Theme.black, 0)
                     hover_color: Theme.withAlpha(Theme.expense, 0.1)
-                    // Once per double click: the reload after a deletion moves the next goal here.
-                    onClicked: if (MainWindow.row_actions.admit()) root.delete_requested()
+                    onClicked: root.delete_requested()
                 }
             }
 

@@ -11,7 +11,9 @@ import Tellura.App
 Item {
     id: root
 
-    readonly property var savings: MainWindow.savings
+    required property SavingsState savings
+    // Whether a card's delete click may act now.
+    required property RowActionGate gate
     readonly property real spacing: 16
     readonly property real card_minimum_width: 170
     // Three totals cards of at least 170 and their two gaps; the shell widens its viewport for it.
@@ -79,7 +81,7 @@ Item {
                 width: fitted_width(190)
                 height: 46
                 text: qsTr("+ Nieuw spaardoel")
-                onClicked: MainWindow.open_new_savings_goal()
+                onClicked: root.savings.open_new_goal()
             }
         }
 
@@ -162,9 +164,13 @@ Item {
                 goal: card.model
                 // The handlers read the card's own row, so a reload between press and release cannot
                 // send another goal's id.
-                onDeposit_requested: MainWindow.open_savings_transfer(card.goal.name_text, card.goal.goal_id, true)
-                onWithdraw_requested: MainWindow.open_savings_transfer(card.goal.name_text, card.goal.goal_id, false)
-                onDelete_requested: MainWindow.delete_savings_goal(card.goal.goal_id)
+                onDeposit_requested: root.savings.open_transfer(card.goal.name_text, card.goal.goal_id, true)
+                onWithdraw_requested: root.savings.open_transfer(card.goal.name_text, card.goal.goal_id, false)
+                // Once per double click: the reload after a deletion moves the next goal here.
+                onDelete_requested: {
+                    if (root.gate.admit())
+                        root.savings.delete_goal(card.goal.goal_id);
+                }
             }
         }
 
@@ -173,6 +179,7 @@ Item {
             model: goalRepeater.count === 0 ? 1 : 0
             delegate: SavingsEmptyState {
                 Layout.fillWidth: true
+                onAdd_goal_requested: root.savings.open_new_goal()
             }
         }
     }

@@ -12,19 +12,19 @@ Item {
     Loader {
         objectName: "login_slot"
         anchors.fill: parent
-        active: MainWindow.session.screen === "login"
+        active: MainWindow.session.screen === PageTable.login_screen
         sourceComponent: LoginScreen {}
     }
     Loader {
         objectName: "twofactor_slot"
         anchors.fill: parent
-        active: MainWindow.session.screen === "twofactor"
+        active: MainWindow.session.screen === PageTable.two_factor_screen
         source: "TwoFactorScreen.qml"
     }
     Loader {
         objectName: "shell_slot"
         anchors.fill: parent
-        active: MainWindow.session.screen === "dashboard"
+        active: MainWindow.session.screen === PageTable.shell_screen
         source: "AppShell.qml"
     }
     Loader {

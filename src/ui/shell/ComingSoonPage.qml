@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Layouts
 import Tellura
-import Tellura.App
 
-// The card shown for a page id without a page of its own: the title of `page` (the product name for such
+// The card shown for a page id without a page of its own: the title of that id (the product name for such
 // ids) and a line saying the page is coming soon.
 Item {
     id: page
+
+    required property string page_id
 
     objectName: "ComingSoonPage"
     implicitHeight: 170
@@ -42,7 +43,7 @@ Item {
                 id: heading
                 objectName: "heading"
                 width: parent.width
-                text: PageTitles.page_title(MainWindow.session.page)
+                text: PageTitles.page_title(page.page_id)
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.NoWrap

@@ -1,14 +1,13 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Layouts
 import Tellura
+import Tellura.App
 
 // The content area of the shell: the current page, or the four dashboard sections stacked, in a column at
 // most 1180 wide and centred, inside a viewport with the shell's own thin scroll bars. Only the current
-// page exists; leaving it destroys it, coming back creates a fresh one. Pages get nothing from the host but
-// their place and width (they sit inside the shell and read the window root themselves) and give it their
-// implicit height and, when they need one, a Layout.minimumWidth.
+// page exists; leaving it destroys it, coming back creates a fresh one. The host hands each page its inputs
+// (the state it shows) besides its place and width; a page gives back its implicit height and, when it
+// needs one, a Layout.minimumWidth.
 Item {
     id: host
 
@@ -59,7 +58,136 @@ Item {
     readonly property real viewport_height: Math.max(height, content.implicitHeight + 24 + 32)
     readonly property real maximum_x: viewport_width - width
     readonly property real maximum_y: viewport_height - height
-    readonly property bool known_page: PageTitles.is_known_page(page)
+    readonly property int shown_page: PageTable.page_of(page)
+
+    // The cells of the page shown, top to bottom: the page's component from the page table's order (the
+    // dashboard has four sections), or the coming-soon card for an id without a page. A switch of `page`
+    // destroys the cells shown and makes the new ones; nothing of a page survives it.
+    readonly property list<Component> cells: {
+        switch (shown_page) {
+        case Pages.Dashboard:
+            return [dashboardMonthHeader, dashboardSummaryCards, duePaymentsSection, paidPaymentsSection]
+        case Pages.Income:
+            return [incomePage]
+        case Pages.Expenses:
+            return [expensesPage]
+        case Pages.Insights:
+            return [insightsPage]
+        case Pages.Calendar:
+            return [calendarPage]
+        case Pages.Savings:
+            return [savingsPage]
+        case Pages.Receipts:
+            return [receiptsPage]
+        case Pages.YearOverview:
+            return [yearOverviewPage]
+        case Pages.Activity:
+            return [activityPage]
+        case Pages.Profile:
+            return [profilePage]
+        }
+        return [comingSoonPage]
+    }
+
+    // What each page is given. The components name nothing of the host: a loader in the cells' repeater
+    // makes them.
+    Component {
+        id: dashboardMonthHeader
+        DashboardMonthHeader {
+            dashboard: MainWindow.dashboard
+        }
+    }
+    Component {
+        id: dashboardSummaryCards
+        DashboardSummaryCards {
+            dashboard: MainWindow.dashboard
+        }
+    }
+    Component {
+        id: duePaymentsSection
+        DuePaymentsSection {
+            dashboard: MainWindow.dashboard
+            gate: MainWindow.row_actions
+            actions: MainWindow.transaction_actions
+        }
+    }
+    Component {
+        id: paidPaymentsSection
+        PaidPaymentsSection {
+            dashboard: MainWindow.dashboard
+            gate: MainWindow.row_actions
+            actions: MainWindow.transaction_actions
+        }
+    }
+    Component {
+        id: incomePage
+        TransactionListPage {
+            list: MainWindow.income_list
+            loading: MainWindow.transactions.transactions_loading
+            gate: MainWindow.row_actions
+            actions: MainWindow.transaction_actions
+        }
+    }
+    Component {
+        id: expensesPage
+        TransactionListPage {
+            list: MainWindow.expense_list
+            loading: MainWindow.transactions.transactions_loading
+            gate: MainWindow.row_actions
+            actions: MainWindow.transaction_actions
+        }
+    }
+    Component {
+        id: insightsPage
+        InsightsPage {
+            insights: MainWindow.insights
+        }
+    }
+    Component {
+        id: calendarPage
+        CalendarPage {
+            calendar: MainWindow.calendar
+        }
+    }
+    Component {
+        id: savingsPage
+        SavingsPage {
+            savings: MainWindow.savings
+            gate: MainWindow.row_actions
+        }
+    }
+    Component {
+        id: receiptsPage
+        ReceiptsPage {
+            receipts: MainWindow.receipts
+            gate: MainWindow.row_actions
+        }
+    }
+    Component {
+        id: yearOverviewPage
+        YearOverviewPage {
+            calendar: MainWindow.calendar
+        }
+    }
+    Component {
+        id: activityPage
+        ActivityPage {
+            calendar: MainWindow.calendar
+        }
+    }
+    Component {
+        id: profilePage
+        ProfilePage {
+            account: MainWindow.account
+            session: MainWindow.session
+        }
+    }
+    Component {
+        id: comingSoonPage
+        ComingSoonPage {
+            page_id: MainWindow.session.page
+        }
+    }
 
     // What the viewport shows: the offsets within the current range.
     readonly property real shown_offset_x: clamped(offset_x, maximum_x)
@@ -135,61 +263,17 @@ Item {
                 height: implicitHeight
                 spacing: 18
 
+                // The one place where pages are made: each cell of the page shown, in its own loader.
                 Repeater {
-                    model: host.page === "dashboard" ? 1 : 0
-                    delegate: DashboardMonthHeader { Layout.fillWidth: true }
-                }
-                Repeater {
-                    model: host.page === "dashboard" ? 1 : 0
-                    delegate: DashboardSummaryCards { Layout.fillWidth: true }
-                }
-                Repeater {
-                    model: host.page === "dashboard" ? 1 : 0
-                    delegate: DuePaymentsSection { Layout.fillWidth: true }
-                }
-                Repeater {
-                    model: host.page === "dashboard" ? 1 : 0
-                    delegate: PaidPaymentsSection { Layout.fillWidth: true }
-                }
-                Repeater {
-                    model: host.page === "kosten" ? 1 : 0
-                    delegate: ExpensesPage { Layout.fillWidth: true }
-                }
-                Repeater {
-                    model: host.page === "inkomsten" ? 1 : 0
-                    delegate: IncomePage { Layout.fillWidth: true }
-                }
-                Repeater {
-                    model: host.page === "profiel" ? 1 : 0
-                    delegate: ProfilePage { Layout.fillWidth: true }
-                }
-                Repeater {
-                    model: host.page === "sparen" ? 1 : 0
-                    delegate: SavingsPage { Layout.fillWidth: true }
-                }
-                Repeater {
-                    model: host.page === "inzicht" ? 1 : 0
-                    delegate: InsightsPage { Layout.fillWidth: true }
-                }
-                Repeater {
-                    model: host.page === "activiteiten" ? 1 : 0
-                    delegate: ActivityPage { Layout.fillWidth: true }
-                }
-                Repeater {
-                    model: host.page === "kalender" ? 1 : 0
-                    delegate: CalendarPage { Layout.fillWidth: true }
-                }
-                Repeater {
-                    model: host.page === "jaar" ? 1 : 0
-                    delegate: YearOverviewPage { Layout.fillWidth: true }
-                }
-                Repeater {
-                    model: host.page === "bonnetjes" ? 1 : 0
-                    delegate: ReceiptsPage { Layout.fillWidth: true }
-                }
-                Repeater {
-                    model: host.known_page ? 0 : 1
-                    delegate: ComingSoonPage { Layout.fillWidth: true }
+                    objectName: "pageCells"
+                    model: host.cells
+                    delegate: Loader {
+                        required property Component modelData
+                        Layout.fillWidth: true
+                        // A page asks for its least width on itself; the column sees the loader.
+                        Layout.minimumWidth: item ? item.Layout.minimumWidth : 0
+                        sourceComponent: modelData
+                    }
                 }
             }
         }

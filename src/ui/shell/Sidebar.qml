@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tellura
+import Tellura.App
 
 // The white sidebar: logo, the nine navigation entries in two blocks, and at its foot the language row,
 // the account button and the sign-out row. Every row has a fixed height; only the filler above the foot
@@ -34,21 +35,6 @@ Rectangle {
 
     onMaximum_yChanged: offset_y = Math.max(-maximum_y, Math.min(0, offset_y))
 
-    // Page id, bundled icon and colour of each entry, block by block.
-    readonly property var first_block: [
-        { page_id: "dashboard", icon: "house-fill", tint: Theme.accent },
-        { page_id: "inkomsten", icon: "arrow-down-left-circle-fill", tint: Theme.income },
-        { page_id: "kosten", icon: "arrow-up-right-circle-fill", tint: Theme.expense },
-        { page_id: "inzicht", icon: "graph-up-arrow", tint: Theme.warning },
-        { page_id: "kalender", icon: "calendar3", tint: Theme.calendarColor }
-    ]
-    readonly property var second_block: [
-        { page_id: "sparen", icon: "piggy-bank-fill", tint: Theme.income },
-        { page_id: "bonnetjes", icon: "receipt", tint: Theme.receiptsColor },
-        { page_id: "jaar", icon: "calendar-range", tint: Theme.expense },
-        { page_id: "activiteiten", icon: "clock-history", tint: Theme.activityColor }
-    ]
-
     implicitWidth: 240
     color: Theme.white
 
@@ -61,17 +47,20 @@ Rectangle {
         color: Theme.separator
     }
 
+    // An entry of the page table's blocks: its page id, icon and the name of its Theme colour.
     component NavEntry: SidebarNavEntry {
-        required property var modelData
+        required property string page_id
+        required property string icon
+        required property string tint_name
 
-        objectName: "nav_" + modelData.page_id
+        objectName: "nav_" + page_id
         Layout.preferredWidth: 208
         Layout.preferredHeight: 44
-        caption: PageTitles.page_title(modelData.page_id)
-        glyph: Theme.icon(modelData.icon)
-        tint: modelData.tint
-        current: sidebar.page === modelData.page_id
-        onClicked: sidebar.page_chosen(modelData.page_id)
+        caption: PageTitles.page_title(page_id)
+        glyph: Theme.icon(icon)
+        tint: Theme[tint_name]
+        current: sidebar.page === page_id
+        onClicked: sidebar.page_chosen(page_id)
     }
 
     Item {
@@ -125,7 +114,7 @@ Rectangle {
                 Item { Layout.preferredHeight: 8 }
 
                 Repeater {
-                    model: sidebar.first_block
+                    model: PageTable.first_block
                     delegate: NavEntry {}
                 }
 
@@ -141,7 +130,7 @@ Rectangle {
                 Item { Layout.preferredHeight: 6 }
 
                 Repeater {
-                    model: sidebar.second_block
+                    model: PageTable.second_block
                     delegate: NavEntry {}
                 }
 
@@ -169,8 +158,8 @@ Rectangle {
                     Layout.preferredHeight: 58
                     user_name: sidebar.user_name
                     has_avatar: sidebar.has_avatar
-                    on_account_page: sidebar.page === "profiel"
-                    onClicked: sidebar.page_chosen("profiel")
+                    on_account_page: PageTable.page_of(sidebar.page) === Pages.Profile
+                    onClicked: sidebar.page_chosen(PageTable.id_of(Pages.Profile))
                 }
 
                 Item { Layout.preferredHeight: 4 }

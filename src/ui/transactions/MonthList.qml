@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Tellura
+import Tellura.App
 
 // The card with the rows of the selected list, in model order under an accent stripe. It shows what it is
 // given and hands each row's request on; the page exists only while the list has rows.
@@ -9,7 +10,7 @@ Item {
     id: card
     objectName: "MonthList"
 
-    property var rows: null
+    property RowListModel rows: null
     // The archived list: rows offer restore instead of archive and no pay action.
     property bool archived_list: false
 

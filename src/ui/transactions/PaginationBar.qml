@@ -5,38 +5,21 @@ import QtQuick.Layouts
 import Tellura
 
 // The footer card under a paged list: "Toon" with the page-size choice and, while there is more than one
-// page, the page navigator at the right end. The bar writes the page number (and, through the selector,
-// the page size) into the page, which shares them with the window, and then asks for a rebuild; the core
-// clamps the number and writes it back.
+// page, the page navigator at the right end. The bar shows the list's page, page count and page size and
+// reports what the user asks for; the list moves within its pages, goes back to the first page on every
+// page-size pick and asks for the rebuild, which writes the page back.
 Item {
     id: bar
     objectName: "PaginationBar"
 
-    // The page's values; the bar's writes leave through the *_written signals, which the page applies at
-    // once, so a write has reached the window before refresh_list asks for the rebuild.
     property int page_number: 1
     property int page_size_index: 1
     property int page_count: 1
 
-    signal page_number_written(int number)
-    signal page_size_index_written(int index)
-    signal refresh_list()
-
-    function next_page() {
-        bar.page_number_written(Math.min(bar.page_count, bar.page_number + 1));
-        bar.refresh_list();
-    }
-
-    function previous_page() {
-        bar.page_number_written(Math.max(bar.page_number - 1, 1));
-        bar.refresh_list();
-    }
-
-    // Runs on every pick, also of the choice already shown: the list goes back to its first page.
-    function page_size_changed() {
-        bar.page_number_written(1);
-        bar.refresh_list();
-    }
+    // Every pick, also of the size already chosen.
+    signal page_size_chosen(int index)
+    signal previous_page_requested()
+    signal next_page_requested()
 
     // The label, the selector and the navigator side by side with the bar's margins.
     readonly property real minimum_width: 16 + paginationRow.implicitWidth + 12
@@ -93,8 +76,8 @@ Item {
                 Layout.alignment: Qt.AlignVCenter
                 model: ["5", "10", "25", "Alles"]
                 current_index: bar.page_size_index
-                onCurrent_index_edited: index => bar.page_size_index_written(index)
-                onSelection_changed: bar.page_size_changed()
+                // Reported on every pick, before the selection's own report, which the bar has no use for.
+                onCurrent_index_edited: index => bar.page_size_chosen(index)
             }
 
             Item {
@@ -110,8 +93,8 @@ Item {
                     Layout.preferredHeight: 56
                     page_number: bar.page_number
                     page_count: bar.page_count
-                    onPrevious_requested: bar.previous_page()
-                    onNext_requested: bar.next_page()
+                    onPrevious_requested: bar.previous_page_requested()
+                    onNext_requested: bar.next_page_requested()
                 }
             }
         }

@@ -3,60 +3,61 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tellura
+import Tellura.App
 
-// The body that the costs and income pages share: three list-mode tabs and the new-entry button, the search
-// box, the "Totaal" and "Aantal" cards, then the rows of the selected list or the state card in their place,
-// and the pagination bar while the core asks for it. The page keeps no data: the set-up binds the inputs to
-// one family of window properties and answers the callbacks.
+// The costs page and the income page: three list-mode tabs and the new-entry button, the search box, the
+// "Totaal" and "Aantal" cards, then the rows of the selected list or the state card in their place, and the
+// pagination bar while the core asks for it. The page keeps no data: it shows the list it is given and hands
+// every change of the list's controls to the list, which keeps the rules (a new mode, search or page size
+// starts at the first page) and asks for the rebuild.
 Item {
     id: page
-    objectName: "TransactionListPage"
+    objectName: list.is_income ? "IncomePage" : "ExpensesPage"
 
-    property var rows_mode0: null
-    property var rows_mode1: null
-    property var rows_mode2: null
-    property int count_mode0: 0
-    property int count_mode1: 0
-    property int count_mode2: 0
-    property string total_mode0_text: ""
-    property string total_mode1_text: ""
-    property string total_mode2_text: ""
-    property int list_mode: 0
-    property int page_count: 1
-    // Shared with the window through the set-up's two-way bindings; the pagination bar writes both.
-    property int page_number: 1
-    property int page_size_index: 1
-    property bool show_pagination: false
-    property bool has_search_text: false
-    // The window's search text: it outlives the page, so a page made anew starts with it in its box.
-    property string search_text: ""
-    property bool loading: false
-    property bool is_income_page: false
-    property string new_entry_text: ""
-    property string search_placeholder_text: ""
+    required property TransactionListState list
+    // Whether the one load behind both lists runs.
+    required property bool loading
+    // Whether a row's pay or archive click may act now, and what the rows ask for.
+    required property RowActionGate gate
+    required property TransactionActions actions
+
+    readonly property bool is_income_page: list.is_income
+    readonly property int list_mode: list.list_mode
+    readonly property bool has_search_text: list.search_text !== ""
+    readonly property string new_entry_text: is_income_page ? "+ Nieuwe inkomst" : "+ Nieuwe kost"
+    readonly property string search_placeholder_text: is_income_page ? qsTr("Zoek inkomsten...")
+                                                                     : qsTr("Zoek kosten...")
     readonly property real content_width: width
     readonly property real content_height: height
 
-    signal add_entry()
-    signal select_list_mode(int mode)
-    signal search_changed(string text)
-    signal refresh_list()
-    signal set_entry_archived(double transaction_id, bool archived)
-    signal edit_entry(double transaction_id)
-    signal set_entry_paid(string occurrence_date, double transaction_id, bool paid)
+    // What the rows ask for. A pay or archive click counts once per double click, whatever the list does in
+    // between: the gate decides.
+    function edit_entry(transaction_id: double) {
+        page.actions.edit(transaction_id);
+    }
+    function set_entry_archived(transaction_id: double, archived: bool) {
+        if (page.gate.admit())
+            page.actions.set_archived(transaction_id, archived);
+    }
+    function set_entry_paid(occurrence_date: string, transaction_id: double, paid: bool) {
+        if (page.gate.admit())
+            page.actions.set_paid(occurrence_date, transaction_id, paid);
+    }
 
-    readonly property var visible_rows: list_mode === 0 ? rows_mode0 : list_mode === 1 ? rows_mode1 : rows_mode2
-    readonly property int visible_count: list_mode === 0 ? count_mode0 : list_mode === 1 ? count_mode1 : count_mode2
-    readonly property string visible_total_text: list_mode === 0 ? total_mode0_text
-                                                                 : list_mode === 1 ? total_mode1_text
-                                                                                   : total_mode2_text
+    readonly property RowListModel visible_rows: list_mode === 0 ? list.rows
+                                               : list_mode === 1 ? list.rows_mode1 : list.rows_mode2
+    readonly property int visible_count: list_mode === 0 ? list.count_mode0
+                                                         : list_mode === 1 ? list.count_mode1 : list.count_mode2
+    readonly property string visible_total_text: list_mode === 0 ? list.total_mode0_text
+                                                                 : list_mode === 1 ? list.total_mode1_text
+                                                                                   : list.total_mode2_text
     readonly property int _visible_row_count: visible_rows ? visible_rows.count : 0
 
     readonly property string recurring_tab_label: qsTr("Herhalend")
     readonly property string one_time_tab_label: qsTr("Eenmalig")
-    readonly property int recurring_tab_count: count_mode0
-    readonly property int one_time_tab_count: count_mode1
-    readonly property int archived_tab_count: count_mode2 >= 1 ? count_mode2 : -1
+    readonly property int recurring_tab_count: list.count_mode0
+    readonly property int one_time_tab_count: list.count_mode1
+    readonly property int archived_tab_count: list.count_mode2 >= 1 ? list.count_mode2 : -1
     readonly property color recurring_tab_color: list_mode === 0 ? Theme.white
                                                                  : recurringTab.hovered ? Theme.accent : Theme.textSecondary
     readonly property color one_time_tab_color: list_mode === 1 ? Theme.white
@@ -66,7 +67,7 @@ Item {
 
     // The search box reports its whole text after every edit, and the clear button reports the empty text.
     function search_edited(text: string) {
-        page.search_changed(text);
+        page.list.search(text);
     }
 
     // Both summary cards keep the wider card's need, so that they stay equally wide however their labels
@@ -117,7 +118,7 @@ Item {
                 label_text: page.recurring_tab_label
                 count: page.recurring_tab_count
                 content_color: page.recurring_tab_color
-                onClicked: page.select_list_mode(0)
+                onClicked: page.list.select_list_mode(0)
             }
             FilterTab {
                 id: oneTimeTab
@@ -130,7 +131,7 @@ Item {
                 label_text: page.one_time_tab_label
                 count: page.one_time_tab_count
                 content_color: page.one_time_tab_color
-                onClicked: page.select_list_mode(1)
+                onClicked: page.list.select_list_mode(1)
             }
             FilterTab {
                 id: archivedTab
@@ -143,7 +144,7 @@ Item {
                 label_text: ""
                 count: page.archived_tab_count
                 content_color: page.archived_tab_color
-                onClicked: page.select_list_mode(2)
+                onClicked: page.list.select_list_mode(2)
             }
             PrimaryButton {
                 id: newEntryButton
@@ -155,7 +156,7 @@ Item {
                 Layout.preferredHeight: 46
                 Layout.alignment: Qt.AlignTop
                 text: page.new_entry_text
-                onClicked: page.add_entry()
+                onClicked: page.list.add_entry()
             }
         }
 
@@ -218,8 +219,9 @@ Item {
                         }
                         Accessible.role: Accessible.EditableText
                         Accessible.name: text
-                        // Set once, not bound: from here on the box holds what is typed and reports it.
-                        Component.onCompleted: text = page.search_text
+                        // Set once, not bound: from here on the box holds what is typed and reports it. The list's
+                        // search text outlives the page, so a page made anew starts with it in its box.
+                        Component.onCompleted: text = page.list.search_text
                         onTextEdited: page.search_edited(text)
                     }
                 }
@@ -291,23 +293,22 @@ Item {
                 has_search_text: page.has_search_text
                 is_income_page: page.is_income_page
                 list_mode: page.list_mode
-                onAdd_entry: page.add_entry()
+                onAdd_entry: page.list.add_entry()
             }
         }
 
         Repeater {
             objectName: "paginationSlot"
-            model: page.show_pagination ? 1 : 0
+            model: page.list.show_pagination ? 1 : 0
             delegate: PaginationBar {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 56
-                page_number: page.page_number
-                page_size_index: page.page_size_index
-                page_count: page.page_count
-                // The bar's writes land in the page (and through it in the window) before it asks to rebuild.
-                onPage_number_written: number => page.page_number = number
-                onPage_size_index_written: index => page.page_size_index = index
-                onRefresh_list: page.refresh_list()
+                page_number: page.list.page_number
+                page_size_index: page.list.page_size_index
+                page_count: page.list.page_count
+                onPage_size_chosen: index => page.list.choose_page_size(index)
+                onPrevious_page_requested: page.list.show_previous_page()
+                onNext_page_requested: page.list.show_next_page()
             }
         }
     }

@@ -2,11 +2,11 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Tellura
-import Tellura.App
 
 // One line of a transaction or payment list: a dot in the category colour, the description over the date and
 // its badges, the amount, and the pay and archive buttons where they apply. The row changes nothing itself:
-// it reports clicks and its host decides what to ask the core, reading the record at the moment of the click.
+// it reports clicks and its host decides what to ask the core, reading the record at the moment of the click
+// (the page asks its row-action gate before it acts on a pay or archive click).
 //
 // The host gives it the width of its list column; the row keeps 8 px free on either side.
 Item {
@@ -177,8 +177,7 @@ Item {
                     objectName: "PayRestoreButton"
                     y: 15
                     paid: root.row?.is_paid === true
-                    // A row action counts once per double click, whatever the list does in between.
-                    onClicked: if (MainWindow.row_actions.admit()) root.pay_clicked()
+                    onClicked: root.pay_clicked()
                 }
             }
 
@@ -189,7 +188,7 @@ Item {
                     objectName: "ArchiveRestoreButton"
                     y: 15
                     archived: root.archived
-                    onClicked: if (MainWindow.row_actions.admit()) root.archive_clicked(!root.archived)
+                    onClicked: root.archive_clicked(!root.archived)
                 }
             }
         }

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Tellura
+import Tellura.App
 
 // A column of equally high rows of a list model, as tall as all of them together, in which only the rows that
 // can be seen (and one more on either side) have an item. The items of rows that scroll out of view are
@@ -13,7 +14,7 @@ Item {
     id: root
 
     // A list model of the window (its rows and `count`).
-    property var rows: null
+    property RowListModel rows: null
     property real row_height: 60
     property Component delegate: null
 
