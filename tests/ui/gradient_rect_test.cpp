@@ -87,5 +87,37 @@ TEST(GradientRect, RoundsItsCornersAndDrawsTheBorderInside)
     EXPECT_GT(fill.blue(), 175);
 }
 
+// A plain fill (no corners, no border) is painted by the renderer itself in the software adaptation the
+// tests draw with: it keeps to its clipping parent, lets a translucent parent show through and lies below
+// its siblings.
+TEST(GradientRect, APlainFillKeepsToItsClipAndOpacity)
+{
+    QuickScene scene(QStringLiteral(R"(
+        Item {
+            width: 200; height: 100
+            Item {
+                x: 50; width: 100; height: 100; clip: true
+                GradientRect {
+                    x: -50; width: 200; height: 100; angle: 90; startColor: "#ff0000"; endColor: "#ff0000"
+                }
+                Rectangle { x: 40; y: 40; width: 20; height: 20; color: "#0000ff" }
+            }
+            Item {
+                x: 160; width: 40; height: 100; opacity: 0.5
+                GradientRect { anchors.fill: parent; startColor: "#000000"; endColor: "#000000" }
+            }
+        })"));
+    ASSERT_TRUE(scene.root() != nullptr) << scene.errors().toStdString();
+    const QImage image = scene.render();
+    // Left and right of the clip the white window shows.
+    EXPECT_EQ(rgba_at(image, 10, 50), qRgb(255, 255, 255));
+    EXPECT_EQ(rgba_at(image, 155, 50), qRgb(255, 255, 255));
+    EXPECT_EQ(rgba_at(image, 60, 10), qRgb(255, 0, 0));
+    EXPECT_EQ(rgba_at(image, 100, 50), qRgb(0, 0, 255));
+    const QColor half = unpremultiplied(image, 180, 50);
+    EXPECT_NEAR(half.red(), 128, 2);
+    EXPECT_NEAR(half.green(), 128, 2);
+}
+
 } // namespace
 } // namespace tellura::ui::test

@@ -5,6 +5,7 @@
 #include "app/i18n/language_switch.hpp"
 #include "app/loads/load_context.hpp"
 #include "app/startup/command_line.hpp"
+#include "app/startup/font_database_warmup.hpp"
 #include "app/state/shared_cells.hpp"
 #include "app/state/user_scope.hpp"
 #include "app/window/main_window.hpp"
@@ -64,6 +65,8 @@ private:
     void start_first_loads(MainWindow& window);
     void install_handlers();
 
+    // First, so that the font database fills while everything else is made (and last to go).
+    FontDatabaseWarmup font_warmup_;
     TaskRunner& runner_;
     std::shared_ptr<auth::TokenStore> store_;
     std::shared_ptr<api::ApiClient> client_;

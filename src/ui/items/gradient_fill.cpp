@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGRenderNode>
+#include <QSGRendererInterface>
 #include <algorithm>
 #include <cmath>
 
@@ -33,6 +35,24 @@ bool is_plain(const GradientLook& look)
     return look.radius <= 0 && (look.border_width <= 0 || look.border_color.alpha() == 0);
 }
 
+// The gradient line of CSS over a box of `size`: through the centre along the angle, just long enough that
+// the corners the line points away from and towards get the first and the last stop.
+QLinearGradient css_gradient(QSizeF size, const GradientLook& look)
+{
+    const qreal radians = look.angle * M_PI / 180.0;
+    const qreal dx = std::sin(radians);
+    const qreal dy = -std::cos(radians);
+    const qreal half_length = (std::abs(size.width() * dx) + std::abs(size.height() * dy)) / 2;
+    const QPointF centre(size.width() / 2, size.height() / 2);
+    QLinearGradient gradient(centre - QPointF(dx, dy) * half_length, centre + QPointF(dx, dy) * half_length);
+    gradient.setColorAt(0, look.start_color);
+    if (look.middle_position >= 0) {
+        gradient.setColorAt(std::min<qreal>(look.middle_position, 1), look.middle_color);
+    }
+    gradient.setColorAt(1, look.end_color);
+    return gradient;
+}
+
 // The look painted anti-aliased into a bitmap that covers `size` (item units): in whole device pixels, or for
 // a plain fill (see is_plain) in blocks of plain_fill_step of them.
 QImage paint_gradient_rect(QSizeF size, qreal dpr, const GradientLook& look)
@@ -47,20 +67,7 @@ QImage paint_gradient_rect(QSizeF size, qreal dpr, const GradientLook& look)
     image.fill(Qt::transparent);
     const qreal width = size.width();
     const qreal height = size.height();
-
-    // The gradient line of CSS: through the centre along the angle, just long enough that the corners the
-    // line points away from and towards get the first and the last stop.
-    const qreal radians = look.angle * M_PI / 180.0;
-    const qreal dx = std::sin(radians);
-    const qreal dy = -std::cos(radians);
-    const qreal half_length = (std::abs(width * dx) + std::abs(height * dy)) / 2;
-    const QPointF centre(width / 2, height / 2);
-    QLinearGradient gradient(centre - QPointF(dx, dy) * half_length, centre + QPointF(dx, dy) * half_length);
-    gradient.setColorAt(0, look.start_color);
-    if (look.middle_position >= 0) {
-        gradient.setColorAt(std::min<qreal>(look.middle_position, 1), look.middle_color);
-    }
-    gradient.setColorAt(1, look.end_color);
+    const QLinearGradient gradient = css_gradient(size, look);
 
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -86,6 +93,53 @@ QImage paint_gradient_rect(QSizeF size, qreal dpr, const GradientLook& look)
     }
     return image;
 }
+
+// A plain fill in Qt Quick's software adaptation: the gradient painted straight into the window by the
+// renderer's painter, wherever the window is repainted. A coarse bitmap stretched back onto a window-sized
+// item costs the raster engine a filtered transform of every pixel, several times what the gradient itself
+// costs, and that on the first frame of every screen with such a background.
+class PaintedGradientNode : public QSGRenderNode {
+public:
+    PaintedGradientNode(QQuickWindow* window, QSizeF size, const GradientLook& look)
+        : window_(window)
+        , size_(size)
+        , gradient_(css_gradient(size, look))
+        , opaque_(look.start_color.alpha() == 255 && look.end_color.alpha() == 255 &&
+                  (look.middle_position < 0 || look.middle_color.alpha() == 255))
+    {
+    }
+
+    void render(const RenderState* state) override
+    {
+        auto* painter = static_cast<QPainter*>(
+            window_->rendererInterface()->getResource(window_, QSGRendererInterface::PainterResource));
+        if (painter == nullptr) {
+            return;
+        }
+        // The clip (the part of the window being repainted) is in window coordinates: set before the
+        // item's transform.
+        const QRegion* clip = state->clipRegion();
+        if (clip != nullptr && !clip->isEmpty()) {
+            painter->setClipRegion(*clip, Qt::ReplaceClip);
+        }
+        painter->setTransform(matrix()->toTransform());
+        painter->setOpacity(inheritedOpacity());
+        painter->fillRect(rect(), gradient_);
+    }
+
+    RenderingFlags flags() const override
+    {
+        return opaque_ ? RenderingFlags(BoundedRectRendering | OpaqueRendering) : BoundedRectRendering;
+    }
+
+    QRectF rect() const override { return QRectF(QPointF(0, 0), size_); }
+
+private:
+    QQuickWindow* window_;
+    QSizeF size_;
+    QLinearGradient gradient_;
+    bool opaque_;
+};
 
 } // namespace
 
@@ -170,12 +224,20 @@ void GradientFill::itemChange(ItemChange change, const ItemChangeData& value)
 
 QSGNode* GradientFill::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData* /*data*/)
 {
-    auto* node = static_cast<QSGImageNode*>(old_node);
     if (width() <= 0 || height() <= 0 || window() == nullptr) {
-        delete node;
+        delete old_node;
         image_dirty_ = true;
         return nullptr;
     }
+    if (is_plain(look_) && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+        if (old_node == nullptr || image_dirty_) {
+            delete old_node;
+            old_node = new PaintedGradientNode(window(), size(), look_);
+            image_dirty_ = false;
+        }
+        return old_node;
+    }
+    auto* node = static_cast<QSGImageNode*>(old_node);
     if (node == nullptr || image_dirty_) {
         // A fresh node per image: the node owns its texture and frees it with itself.
         delete node;

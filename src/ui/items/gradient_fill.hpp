@@ -23,7 +23,8 @@ struct GradientLook {
 // The fill of GradientRect: a bitmap painted with the anti-aliasing of the raster engine and drawn as an
 // image. Every scene-graph backend draws it alike, and on a GPU (or a CPU rasteriser) it needs no
 // multisampled layer for its curved edges and no shader of its own: its texture goes the way of every
-// other image. Repainted when its size or look changes.
+// other image. Repainted when its size or look changes. The exception is a plain fill (no corners, no
+// border) in Qt Quick's software adaptation, which the renderer's painter fills with the gradient itself.
 class GradientFill : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
