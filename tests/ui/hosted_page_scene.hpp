@@ -23,15 +23,17 @@ class HostedPageScene : public tellura::test::AppFixture {
 protected:
     HostedPageScene() { main_window.expose_to(engine); }
 
-    // Creates `type` (a component of the Tellura module) `width` wide in a shown window.
-    QQuickItem* show_page(const QString& type, qreal width, int window_height = 900)
+    // Creates `type` (a component of the Tellura module) `width` wide in a shown window. `inputs` are further
+    // lines of its declaration as its host writes them: its required inputs and its handlers.
+    QQuickItem* show_page(const QString& type, qreal width, int window_height = 900,
+                          const QString& inputs = {})
     {
         QQmlComponent component(&engine);
-        component.setData(QStringLiteral("import QtQuick\nimport Tellura\n%1 { width: %2 }\n")
-                              .arg(type)
-                              .arg(width)
-                              .toUtf8(),
-                          QUrl(QStringLiteral("qrc:/tests/HostedPage.qml")));
+        component.setData(
+            QStringLiteral("import QtQuick\nimport Tellura\nimport Tellura.App\n%1 {\nwidth: %2\n%3\n}\n")
+                .arg(type, QString::number(width), inputs)
+                .toUtf8(),
+            QUrl(QStringLiteral("qrc:/tests/HostedPage.qml")));
         auto* created = qobject_cast<QQuickItem*>(component.create());
         EXPECT_NE(created, nullptr) << component.errorString().toStdString();
         if (created == nullptr)
@@ -100,10 +102,11 @@ protected:
     }
     void click_centre(const QQuickItem* it) { click(it, it->width() / 2, it->height() / 2); }
 
-    // A dialog of component `type`, filling a 900 × 748 window as the router's slot makes it.
-    QQuickItem* show_dialog(const QString& type)
+    // A dialog of component `type`, filling a 900 × 748 window as the router's slot makes it, with the inputs
+    // and handlers that the router gives it.
+    QQuickItem* show_dialog(const QString& type, const QString& inputs)
     {
-        QQuickItem* dialog = show_page(type, 852, 748);
+        QQuickItem* dialog = show_page(type, 852, 748, inputs);
         if (dialog) {
             dialog->setPosition(QPointF(0, 0));
             dialog->setSize(QSizeF(900, 748));

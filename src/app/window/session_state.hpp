@@ -19,7 +19,8 @@ namespace tellura::app {
 // signed-in user's name and picture.
 class SessionState : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("The window owns the session state.")
     TELLURA_STATE(QString, screen, QStringLiteral("login"))
     TELLURA_EDITABLE_STATE(QString, page, QStringLiteral("dashboard"))
     TELLURA_STATE(int, language_index, 0)
