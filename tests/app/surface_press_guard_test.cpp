@@ -75,7 +75,7 @@ protected:
     std::vector<QEvent::Type> take() { return std::exchange(window_.reached, {}); }
 
     NotingWindow window_;
-    SurfacePressGuard guard_;
+    SurfacePressGuard guard_{nullptr};
     std::unique_ptr<QPointingDevice> touch_screen_ = std::make_unique<QPointingDevice>(
         QStringLiteral("touch screen"), 77, QInputDevice::DeviceType::TouchScreen,
         QPointingDevice::PointerType::Finger, QInputDevice::Capability::Position, 10, 0);

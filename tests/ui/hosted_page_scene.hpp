@@ -39,17 +39,16 @@ protected:
     }
 
     // Creates `type` (a component of the Tellura module) `width` wide in a shown window, with what the page
-    // host would hand it or else `inputs` ("list: MainWindow.income_list; loading: false").
+    // host would hand it or else `inputs`: further lines of its declaration as its host writes them, its
+    // required inputs and its handlers ("list: MainWindow.income_list; loading: false").
     QQuickItem* show_page(const QString& type, qreal width, int window_height = 900, QString inputs = {})
     {
         if (inputs.isEmpty())
             inputs = host_inputs(type);
         QQmlComponent component(&engine);
         component.setData(
-            QStringLiteral("import QtQuick\nimport Tellura\nimport Tellura.App\n%1 { width: %2; %3 }\n")
-                .arg(type)
-                .arg(width)
-                .arg(inputs)
+            QStringLiteral("import QtQuick\nimport Tellura\nimport Tellura.App\n%1 {\nwidth: %2\n%3\n}\n")
+                .arg(type, QString::number(width), inputs)
                 .toUtf8(),
             QUrl(QStringLiteral("qrc:/tests/HostedPage.qml")));
         auto* created = qobject_cast<QQuickItem*>(component.create());
@@ -120,10 +119,11 @@ protected:
     }
     void click_centre(const QQuickItem* it) { click(it, it->width() / 2, it->height() / 2); }
 
-    // A dialog of component `type`, filling a 900 × 748 window as the router's slot makes it.
-    QQuickItem* show_dialog(const QString& type)
+    // A dialog of component `type`, filling a 900 × 748 window as the router's slot makes it, with the inputs
+    // and handlers that the router gives it.
+    QQuickItem* show_dialog(const QString& type, const QString& inputs)
     {
-        QQuickItem* dialog = show_page(type, 852, 748);
+        QQuickItem* dialog = show_page(type, 852, 748, inputs);
         if (dialog) {
             dialog->setPosition(QPointF(0, 0));
             dialog->setSize(QSizeF(900, 748));

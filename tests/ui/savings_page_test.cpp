@@ -11,6 +11,12 @@ using tellura::app::SavingsGoalRowData;
 
 namespace {
 
+// What the router gives each savings dialog: the form and where its primary button's request goes.
+const char* const goal_dialog_inputs = "form: MainWindow.savings_dialogs\n"
+                                       "onSubmit_requested: MainWindow.save_savings_goal()";
+const char* const transfer_dialog_inputs = "form: MainWindow.savings_dialogs\n"
+                                           "onSubmit_requested: MainWindow.submit_savings_transfer()";
+
 SavingsGoalRowData goal(qint64 id, const char* name, const char* current, const char* target,
                         const char* percent, const char* deadline, float progress, bool completed,
                         bool overdue)
@@ -198,7 +204,7 @@ TEST_F(SavingsPageTest, GoalDialogEditsTheFormAndLeavesCheckingToTheCore)
     int saves = 0;
     main_window.on_save_savings_goal([&] { ++saves; });
     dialogs().set_savings_goal_dialog_open(true);
-    ASSERT_TRUE(show_dialog(QStringLiteral("SavingsGoalDialog")));
+    ASSERT_TRUE(show_dialog(QStringLiteral("SavingsGoalDialog"), goal_dialog_inputs));
 
     QQuickItem* card = item("card");
     EXPECT_EQ(card->size(), QSizeF(440, 416));
@@ -256,7 +262,7 @@ TEST_F(SavingsPageTest, TransferDialogNamesTheGoalAndDirectionAndSubmits)
     dialogs().set_transfer_goal_name(QStringLiteral("Vakantie naar Portugal en Spanje in de zomer van 2027"));
     dialogs().set_transfer_is_deposit(true);
     dialogs().set_savings_transfer_dialog_open(true);
-    ASSERT_TRUE(show_dialog(QStringLiteral("SavingsTransferDialog")));
+    ASSERT_TRUE(show_dialog(QStringLiteral("SavingsTransferDialog"), transfer_dialog_inputs));
 
     QQuickItem* card = item("card");
     EXPECT_EQ(card->size(), QSizeF(400, 270));
@@ -330,7 +336,7 @@ TEST_F(SavingsPageTest, CardButtonsShowHoverAndALongNameNeverPushesTheHeaderOut)
 TEST_F(SavingsPageTest, TabMovesThroughTheGoalFieldsInOrderAndNothingTakesFocusAtFirst)
 {
     dialogs().set_savings_goal_dialog_open(true);
-    ASSERT_TRUE(show_dialog(QStringLiteral("SavingsGoalDialog")));
+    ASSERT_TRUE(show_dialog(QStringLiteral("SavingsGoalDialog"), goal_dialog_inputs));
     const char* fields[] = {"nameField", "targetField", "deadlineField"};
     for (const char* field : fields)
         EXPECT_FALSE(item("input", item(field))->hasActiveFocus()) << field;

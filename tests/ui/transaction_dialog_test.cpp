@@ -20,7 +20,11 @@ protected:
     QQuickItem* show_entry_dialog()
     {
         form().set_transaction_dialog_open(true);
-        return show_dialog(QStringLiteral("TransactionDialog"));
+        // What the router gives it: the form and where its save and delete requests go.
+        return show_dialog(QStringLiteral("TransactionDialog"),
+                           QStringLiteral("form: MainWindow.entry\n"
+                                          "onSubmit_requested: MainWindow.save_transaction()\n"
+                                          "onDelete_requested: MainWindow.delete_transaction()"));
     }
     QString caption() { return text_of(item("label", item("primaryButton"))); }
 

@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QPointer>
 #include <QTest>
+#include <functional>
+#include <memory>
+#include <utility>
 
 using tellura::app::MainWindow;
 
@@ -118,6 +121,114 @@ TEST_F(WindowFixture, ShowsEachDialogWhileItsFlagIsSetAboveAnyScreen)
     EXPECT_EQ(slot_item("savings_goal_dialog_slot")->objectName(), QStringLiteral("SavingsGoalDialog"));
     main_window.savings_dialogs()->set_savings_goal_dialog_open(false);
     EXPECT_FALSE(slot_item("savings_goal_dialog_slot"));
+}
+
+// The screens and dialogs report their requests; the router hands each to the window's callback, also for an
+// instance shown again, which gets its inputs afresh.
+TEST_F(WindowFixture, TheRouterHandsEachRequestOfAScreenOrDialogToTheWindow)
+{
+    QStringList heard;
+    main_window.on_request_login([&](const QString& user, const QString& password) {
+        heard << QStringLiteral("login %1 %2").arg(user, password);
+    });
+    main_window.on_verify_two_factor_code(
+        [&](const QString& code) { heard << QStringLiteral("code ") + code; });
+    main_window.on_save_transaction([&] { heard << QStringLiteral("save entry"); });
+    main_window.on_delete_transaction([&] { heard << QStringLiteral("delete entry"); });
+    main_window.on_save_savings_goal([&] { heard << QStringLiteral("save goal"); });
+    main_window.on_submit_savings_transfer([&] { heard << QStringLiteral("transfer"); });
+    auto* session = main_window.session();
+    auto* entry = main_window.entry();
+    auto* savings = main_window.savings_dialogs();
+    struct Case {
+        const char* slot;
+        std::function<void(bool)> show;
+        std::function<void(QObject*)> request;
+        QStringList expected;
+    };
+    const auto emit_signal = [](const char* name) {
+        return [name](QObject* item) { EXPECT_TRUE(QMetaObject::invokeMethod(item, name)) << name; };
+    };
+    const Case cases[] = {
+        {"login_slot",
+         [&](bool shown) { session->set_screen(shown ? QStringLiteral("login") : QStringLiteral("none")); },
+         [](QObject* item) {
+             EXPECT_TRUE(QMetaObject::invokeMethod(item, "login_requested",
+                                                   Q_ARG(QString, QStringLiteral("ann")),
+                                                   Q_ARG(QString, QStringLiteral("secret"))));
+         },
+         {QStringLiteral("login ann secret")}},
+        {"twofactor_slot",
+         [&](bool shown) {
+             session->set_screen(shown ? QStringLiteral("twofactor") : QStringLiteral("none"));
+         },
+         [](QObject* item) {
+             EXPECT_TRUE(
+                 QMetaObject::invokeMethod(item, "code_submitted", Q_ARG(QString, QStringLiteral("123456"))));
+         },
+         {QStringLiteral("code 123456")}},
+        {"transaction_dialog_slot",
+         [&](bool shown) { entry->set_transaction_dialog_open(shown); },
+         [&](QObject* item) {
+             emit_signal("submit_requested")(item);
+             emit_signal("delete_requested")(item);
+         },
+         {QStringLiteral("save entry"), QStringLiteral("delete entry")}},
+        {"savings_goal_dialog_slot",
+         [&](bool shown) { savings->set_savings_goal_dialog_open(shown); },
+         emit_signal("submit_requested"),
+         {QStringLiteral("save goal")}},
+        {"savings_transfer_dialog_slot",
+         [&](bool shown) { savings->set_savings_transfer_dialog_open(shown); },
+         emit_signal("submit_requested"),
+         {QStringLiteral("transfer")}},
+    };
+    load_window();
+    ASSERT_TRUE(root);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        for (int round = 0; round < 2; ++round) {
+            c.show(true);
+            QObject* item = slot_item(c.slot);
+            ASSERT_TRUE(item);
+            heard.clear();
+            c.request(item);
+            EXPECT_EQ(heard, c.expected);
+            c.show(false);
+            EXPECT_FALSE(slot_item(c.slot));
+        }
+    }
+}
+
+// What a click opens reports to the one guard that watches the window's presses: the singleton is the
+// guard of the engine's window, also in an engine that made a window of its own on being asked for the
+// guard first.
+TEST_F(WindowFixture, TheSurfacePressGuardSingletonIsTheGuardOfTheEnginesWindow)
+{
+    const auto guards = [](QQmlEngine& qml_engine) {
+        QQmlComponent component(&qml_engine);
+        component.setData(
+            "import QtQml\nimport Tellura.App\nQtObject {\n"
+            "property QtObject guard\nproperty QtObject window_guard\n"
+            "Component.onCompleted: { guard = SurfacePressGuard; window_guard = MainWindow.surfaces }\n"
+            "}\n",
+            QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        EXPECT_TRUE(object) << component.errorString().toStdString();
+        return object ? std::pair(object->property("guard").value<QObject*>(),
+                                  object->property("window_guard").value<QObject*>())
+                      : std::pair<QObject*, QObject*>();
+    };
+    const auto [guard, window_guard] = guards(engine);
+    EXPECT_EQ(guard, main_window.surfaces());
+    EXPECT_EQ(window_guard, main_window.surfaces());
+
+    QQmlEngine other;
+    other.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    const auto [other_guard, other_window_guard] = guards(other);
+    ASSERT_NE(other_guard, nullptr);
+    EXPECT_NE(other_guard, main_window.surfaces());
+    EXPECT_EQ(other_guard, other_window_guard);
 }
 
 TEST_F(WindowFixture, ABackdropClickClosesOnlyTheTopmostDialog)

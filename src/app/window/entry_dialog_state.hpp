@@ -17,7 +17,8 @@ namespace tellura::app {
 // The dialog that adds or edits a cost or an income entry.
 class EntryDialogState : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("The window owns the entry dialog's state.")
     TELLURA_EDITABLE_STATE(bool, transaction_dialog_open, false)
     TELLURA_STATE(qint64, entry_id, 0) // 0: a new entry
     TELLURA_STATE(QString, entry_kind, QStringLiteral("expense"))

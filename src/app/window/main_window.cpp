@@ -58,7 +58,18 @@ MainWindow* MainWindow::create(QQmlEngine* qml_engine, QJSEngine*)
 {
     if (MainWindow* window = exposed_windows().value(qml_engine))
         return window;
-    return new MainWindow(nullptr);
+    // One window per engine, also when the guard's singleton asks first; it goes with the engine.
+    auto* window = new MainWindow(qml_engine);
+    window->expose_to(*qml_engine);
+    return window;
+}
+
+SurfacePressGuard* SurfacePressGuard::create(QQmlEngine* qml_engine, QJSEngine* js_engine)
+{
+    SurfacePressGuard* guard = MainWindow::create(qml_engine, js_engine)->surfaces();
+    // The window owns its guard; the engine never deletes it.
+    QJSEngine::setObjectOwnership(guard, QJSEngine::CppOwnership);
+    return guard;
 }
 
 void MainWindow::settle_page_changes()

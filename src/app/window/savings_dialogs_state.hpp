@@ -17,7 +17,8 @@ namespace tellura::app {
 // The new-goal dialog and the deposit/withdraw dialog of the savings page.
 class SavingsDialogsState : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("The window owns the savings dialogs' state.")
     TELLURA_EDITABLE_STATE(bool, savings_goal_dialog_open, false)
     TELLURA_EDITABLE_STATE(QString, goal_name)
     TELLURA_EDITABLE_STATE(QString, goal_target_text)

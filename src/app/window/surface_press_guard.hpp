@@ -11,6 +11,8 @@
 
 QT_BEGIN_NAMESPACE
 class QInputDevice;
+class QQmlEngine;
+class QJSEngine;
 QT_END_NAMESPACE
 
 namespace tellura::app {
@@ -29,11 +31,21 @@ namespace tellura::app {
 //
 // The surfaces report themselves (`opened`), and so does a click that asks for a surface which only comes
 // later (the entry dialog of a row waits for its entry): the press guard counts from either report.
+//
+// QML sees the window's guard as the singleton `SurfacePressGuard` (also as MainWindow.surfaces): there is
+// one for the window and every surface, wherever it sits (a selector deep in a page), reports to that one,
+// so no host has anything to choose and none hands it on.
 class SurfacePressGuard : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_SINGLETON
 public:
-    explicit SurfacePressGuard(QObject* parent = nullptr);
+    // No default parent: this Qt version builds a default-constructible singleton itself instead of asking
+    // create().
+    explicit SurfacePressGuard(QObject* parent);
+
+    // The QML engine asks for its singleton here: the guard of the engine's MainWindow (defined with it).
+    static SurfacePressGuard* create(QQmlEngine* qml_engine, QJSEngine* js_engine);
 
     // UI thread. Watches the presses of that window from now on.
     void watch(QWindow* window);

@@ -6,12 +6,12 @@ import Tellura
 import Tellura.App
 
 // The form that makes a new savings goal: name, target amount and an optional target date, typed straight
-// into the window's properties. It checks nothing itself: "Opslaan" hands over to the core, which answers
-// with a message, the saving state or by closing the dialog.
+// into its `form`. It checks nothing itself: "Opslaan" (`submit_requested`) is its host's to hand over to the
+// core, which answers with a message, the saving state or by closing the dialog.
 DialogFrame {
     id: root
 
-    readonly property var form: MainWindow.savings_dialogs
+    required property SavingsDialogsState form
 
     objectName: "SavingsGoalDialog"
     card_width: 440
@@ -21,7 +21,6 @@ DialogFrame {
     message: form.savings_goal_message
     primary_text: busy ? qsTr("Opslaan…") : qsTr("Opslaan")
     onClose_requested: form.savings_goal_dialog_open = false
-    onSubmit_requested: MainWindow.save_savings_goal()
 
     component FieldLabel: Text {
         Layout.fillWidth: true

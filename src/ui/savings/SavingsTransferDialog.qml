@@ -6,12 +6,12 @@ import Tellura
 import Tellura.App
 
 // Deposits into or withdraws from one savings goal; `transfer_is_deposit` picks the heading and the button.
-// The core reads the amount, the goal and the direction when the primary button is pressed and answers with
-// a message, the busy state or by closing the dialog.
+// The primary button (`submit_requested`) is its host's to hand over to the core, which reads the amount, the
+// goal and the direction and answers with a message, the busy state or by closing the dialog.
 DialogFrame {
     id: root
 
-    readonly property var form: MainWindow.savings_dialogs
+    required property SavingsDialogsState form
 
     objectName: "SavingsTransferDialog"
     card_width: 400
@@ -24,7 +24,6 @@ DialogFrame {
     message: form.savings_transfer_message
     primary_text: busy ? qsTr("Bezig…") : form.transfer_is_deposit ? qsTr("Inleggen") : qsTr("Opnemen")
     onClose_requested: form.savings_transfer_dialog_open = false
-    onSubmit_requested: MainWindow.submit_savings_transfer()
 
     Text {
         objectName: "amountLabel"

@@ -8,6 +8,8 @@ Item {
 
     property string user_name: ""
     property bool has_avatar: false
+    // The user's picture (a QImage: untyped, QML has no type that names it).
+    property var avatar_image
     property bool on_account_page: false
 
     signal clicked()
@@ -43,6 +45,7 @@ Item {
         width: 30
         height: 30
         has_avatar: button.has_avatar
+        avatar_image: button.avatar_image
     }
 
     // The two lines stand together in the middle of a 38 px column that starts level with the avatar.

@@ -80,6 +80,8 @@ Item {
         language_index: MainWindow.session.language_index
         user_name: MainWindow.session.user_name
         has_avatar: MainWindow.session.has_avatar
+        // A QImage, which the tools of this Qt version know no QML type for.
+        avatar_image: MainWindow.session.avatar_image // qmllint disable type
         dark: MainWindow.style_palette.dark_color_scheme
         onPage_chosen: page_id => MainWindow.session.page = page_id
         onLanguage_picker_clicked: shell.show_option_list_popup()

@@ -1,14 +1,14 @@
 import QtQuick
 import Tellura
-import Tellura.App
 
-// The user's own picture from the window root, covering the 30 × 30 avatar circle and cut to it; a new
-// picture replaces the shown one at once.
+// The user's own picture, covering the 30 × 30 avatar circle and cut to it; a new picture replaces the shown
+// one at once.
 PictureItem {
     id: picture
 
-    // Read untyped: tools know no QML type for QImage.
-    readonly property var session: MainWindow.session
+    // The window's avatar_image, handed on by the circle. Untyped: tools know no QML type for QImage, so it
+    // reaches `image` through a Binding, which they do not check either.
+    required property var avatar_image
 
     objectName: "AvatarImage"
     width: 30
@@ -21,6 +21,6 @@ PictureItem {
     Binding {
         target: picture
         property: "image"
-        value: picture.session.avatar_image
+        value: picture.avatar_image
     }
 }

@@ -1,12 +1,12 @@
 import QtQuick
 import Tellura
-import Tellura.App
 
-// The red message line of the sign-in forms. It shows the core's text as it was written (Dutch validation
-// texts or the service's own message) and wraps at the column's width.
+// The red message line of the sign-in forms. It shows the core's text as its form hands it on, as it was
+// written (Dutch validation texts or the service's own message), and wraps at the column's width.
 Text {
+    required text
+
     width: 352
-    text: MainWindow.session ? MainWindow.session.auth_message : ""
     font.pixelSize: Theme.fontMessage
     font.weight: Font.Normal
     color: Theme.expense

@@ -2,21 +2,26 @@ import QtQuick
 import Tellura
 import Tellura.App
 
-// The sign-in screen: user name or e-mail and password on a centred card. It checks nothing itself; the
-// core's handler of request_login validates, shows its message in auth_message and sets auth_busy while the
-// request runs. Every instance starts with an empty password, and with the user name of a sign-in whose
-// two-factor step ended (login_user_text, empty otherwise), so the user only types the password again.
+// The sign-in screen: user name or e-mail and password on a centred card. It checks nothing itself: it
+// reports the form (`login_requested`), and the core's handler of the host's request_login validates, shows
+// its message in auth_message and sets auth_busy while the request runs. Every instance starts with an empty
+// password, and with the user name of a sign-in whose two-factor step ended (login_user_text, empty
+// otherwise), so the user only types the password again.
 Item {
     id: screen
     objectName: "LoginScreen"
 
-    readonly property bool busy: MainWindow.session ? MainWindow.session.auth_busy : false
-    readonly property string message: MainWindow.session ? MainWindow.session.auth_message : ""
+    required property SessionState session
+
+    readonly property bool busy: session.auth_busy
+    readonly property string message: session.auth_message
+
+    signal login_requested(string user_name, string password)
 
     function submit() {
         if (screen.busy)
             return
-        MainWindow.request_login(userName.text, password.text)
+        screen.login_requested(userName.text, password.text)
     }
 
     AuthScreenFrame {
@@ -84,7 +89,7 @@ Item {
             // Enter in the user name goes on to the password rather than signing in with half a form.
             onAccepted: password.input.forceActiveFocus(Qt.TabFocusReason)
             // Read once: what the user types from here on is the form's own.
-            Component.onCompleted: text = MainWindow.session ? MainWindow.session.login_user_text : ""
+            Component.onCompleted: text = screen.session.login_user_text
         }
 
         Text {
@@ -110,12 +115,11 @@ Item {
             onAccepted: screen.submit()
         }
 
-        Loader {
+        // Takes room in the column only while there is a message.
+        FormMessage {
             objectName: "message_slot"
-            width: 352
-            active: screen.message !== ""
-            visible: active
-            sourceComponent: FormMessage {}
+            text: screen.message
+            visible: text !== ""
         }
 
         Item {

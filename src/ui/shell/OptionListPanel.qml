@@ -32,7 +32,7 @@ Popup {
     enter: null
     exit: null
     // Opened by a click, the list takes no press of that double click.
-    onAboutToShow: MainWindow.surfaces.opened()
+    onAboutToShow: SurfacePressGuard.opened()
 
     background: Item {
         ShadowRect {

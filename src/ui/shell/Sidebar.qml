@@ -17,6 +17,8 @@ Rectangle {
     property int language_index: 0
     property string user_name: ""
     property bool has_avatar: false
+    // The user's picture (a QImage: untyped, QML has no type that names it).
+    property var avatar_image
     // Dark colours for the scroll bar.
     property bool dark: false
 
@@ -158,6 +160,7 @@ Rectangle {
                     Layout.preferredHeight: 58
                     user_name: sidebar.user_name
                     has_avatar: sidebar.has_avatar
+                    avatar_image: sidebar.avatar_image
                     on_account_page: PageTable.page_of(sidebar.page) === Pages.Profile
                     onClicked: sidebar.page_chosen(PageTable.id_of(Pages.Profile))
                 }

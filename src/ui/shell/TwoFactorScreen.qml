@@ -3,18 +3,23 @@ import Tellura
 import Tellura.App
 
 // Asks for the code of the second factor after the service accepted user name and password. The code goes to
-// the core as typed; the only way out is the core changing `screen`.
+// the core as typed (`code_submitted`, which the host hands over); the only way out is the core changing
+// `screen`.
 Item {
     id: screen
     objectName: "TwoFactorScreen"
 
-    readonly property bool busy: MainWindow.session ? MainWindow.session.auth_busy : false
-    readonly property string message: MainWindow.session ? MainWindow.session.auth_message : ""
+    required property SessionState session
+
+    readonly property bool busy: session.auth_busy
+    readonly property string message: session.auth_message
+
+    signal code_submitted(string code)
 
     function submit() {
         if (screen.busy)
             return
-        MainWindow.verify_two_factor_code(code.text)
+        screen.code_submitted(code.text)
     }
 
     AuthScreenFrame {
@@ -58,12 +63,11 @@ Item {
             onAccepted: screen.submit()
         }
 
-        Loader {
+        // Takes room in the column only while there is a message.
+        FormMessage {
             objectName: "message_slot"
-            width: 352
-            active: screen.message !== ""
-            visible: active
-            sourceComponent: FormMessage {}
+            text: screen.message
+            visible: text !== ""
         }
 
         Item {

@@ -5,15 +5,19 @@ import QtQuick.Layouts
 import Tellura
 import Tellura.App
 
-// The form that adds a cost or an income, or edits or deletes one. Every field is typed straight into the
-// window's properties, which the core filled before opening; it checks nothing itself: saving and deleting
-// hand over to the core, which answers with a message, the saving state or by closing the dialog.
+// The form that adds a cost or an income, or edits or deletes one. Every field is typed straight into its
+// `form`, which the core filled before opening; it checks nothing itself: saving (`submit_requested`) and
+// deleting (`delete_requested`) are its host's to hand over to the core, which answers with a message, the
+// saving state or by closing the dialog.
 DialogFrame {
     id: root
 
-    readonly property var form: MainWindow.entry
-    readonly property bool editing: form.entry_id > 0
+    required property EntryDialogState form
+    // The id is a 64-bit integer, which the tools of this Qt version know no QML type for; it reads as a number.
+    readonly property bool editing: form.entry_id > 0 // qmllint disable type
     readonly property bool income: form.entry_kind === "income"
+
+    signal delete_requested()
 
     objectName: "TransactionDialog"
     card_width: 460
@@ -25,14 +29,13 @@ DialogFrame {
     // The busy captions stay Dutch in every language.
     primary_text: editing ? (busy ? "Opslaan…" : qsTr("Opslaan")) : (busy ? "Toevoegen…" : qsTr("Toevoegen"))
     onClose_requested: form.transaction_dialog_open = false
-    onSubmit_requested: MainWindow.save_transaction()
 
     footer_extra: Repeater {
         model: root.editing ? 1 : 0
         delegate: TransactionDialogDeleteButton {
             objectName: "TransactionDialogDeleteButton"
             busy: root.busy
-            onClicked: MainWindow.delete_transaction()
+            onClicked: root.delete_requested()
         }
     }
 

@@ -72,7 +72,7 @@ FocusScope {
         _focus_before = Window.activeFocusItem;
         root.forceActiveFocus();
         // Opened by a click, the dialog takes no press of that double click.
-        MainWindow.surfaces.opened();
+        SurfacePressGuard.opened();
     }
     Component.onDestruction: {
         if (_focus_before)

@@ -129,7 +129,7 @@ ComboBox {
         id: option
 
         required property int index
-        required property var modelData
+        required property string modelData
         property bool current: false
 
         objectName: "option"
@@ -138,7 +138,7 @@ ComboBox {
         rightPadding: 10
         topPadding: 0
         bottomPadding: 0
-        text: String(modelData)
+        text: modelData
 
         background: Rectangle {
             radius: 7
@@ -166,7 +166,7 @@ ComboBox {
         height: Math.min(contentItem.implicitHeight + topPadding + bottomPadding, 8 * 32 + 10)
         padding: 5
         // Opened by a click, the list takes no press of that double click.
-        onAboutToShow: MainWindow.surfaces.opened()
+        onAboutToShow: SurfacePressGuard.opened()
 
         contentItem: ListView {
             clip: true

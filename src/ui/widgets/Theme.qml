@@ -62,6 +62,7 @@ QtObject {
     readonly property int hoverFadeDuration: 100
     readonly property int fieldFadeDuration: 120
     readonly property int glowDuration: 140
+    // Untyped: Easing's bezierCurve is a list of variants, which a list<real> does not convert to.
     readonly property var easeOutCurve: [0, 0, 0.58, 1, 1, 1]
 
     // Both helpers take a color value (a Theme colour, a color property): a "#rrggbb" text handed to them is
