@@ -200,35 +200,49 @@ TEST_F(WindowFixture, TheRouterHandsEachRequestOfAScreenOrDialogToTheWindow)
     }
 }
 
-// What a click opens reports to the one guard that watches the window's presses: the singleton is the
-// guard of the engine's window, also in an engine that made a window of its own on being asked for the
-// guard first.
-TEST_F(WindowFixture, TheSurfacePressGuardSingletonIsTheGuardOfTheEnginesWindow)
+// The window's parts that QML sees as singletons (the double-click guard, the style palette) are those of the
+// engine's window, also in an engine that made a window of its own on being asked for such a part first.
+TEST_F(WindowFixture, TheWindowsSingletonsAreThePartsOfTheEnginesWindow)
 {
-    const auto guards = [](QQmlEngine& qml_engine) {
-        QQmlComponent component(&qml_engine);
-        component.setData(
-            "import QtQml\nimport Tellura.App\nQtObject {\n"
-            "property QtObject guard\nproperty QtObject window_guard\n"
-            "Component.onCompleted: { guard = SurfacePressGuard; window_guard = MainWindow.surfaces }\n"
-            "}\n",
-            QUrl());
-        std::unique_ptr<QObject> object(component.create());
-        EXPECT_TRUE(object) << component.errorString().toStdString();
-        return object ? std::pair(object->property("guard").value<QObject*>(),
-                                  object->property("window_guard").value<QObject*>())
-                      : std::pair<QObject*, QObject*>();
+    struct Part {
+        const char* singleton;
+        const char* window_property;
+        QObject* (*of)(tellura::app::MainWindow&);
     };
-    const auto [guard, window_guard] = guards(engine);
-    EXPECT_EQ(guard, main_window.surfaces());
-    EXPECT_EQ(window_guard, main_window.surfaces());
+    const Part parts[] = {
+        {"SurfacePressGuard", "surfaces", [](tellura::app::MainWindow& w) -> QObject* { return w.surfaces(); }},
+        {"StylePalette", "style_palette",
+         [](tellura::app::MainWindow& w) -> QObject* { return w.style_palette(); }},
+    };
+    for (const Part& part : parts) {
+        SCOPED_TRACE(part.singleton);
+        const auto seen = [&part](QQmlEngine& qml_engine) {
+            QQmlComponent component(&qml_engine);
+            component.setData(QStringLiteral("import QtQml\nimport Tellura.App\nQtObject {\n"
+                                             "property QtObject singleton\nproperty QtObject of_window\n"
+                                             "Component.onCompleted: { singleton = %1; of_window = MainWindow.%2 }\n"
+                                             "}\n")
+                                  .arg(QLatin1String(part.singleton), QLatin1String(part.window_property))
+                                  .toUtf8(),
+                              QUrl());
+            std::unique_ptr<QObject> object(component.create());
+            EXPECT_TRUE(object) << component.errorString().toStdString();
+            return object ? std::pair(object->property("singleton").value<QObject*>(),
+                                      object->property("of_window").value<QObject*>())
+                          : std::pair<QObject*, QObject*>();
+        };
+        const auto [singleton, of_window] = seen(engine);
+        EXPECT_EQ(singleton, part.of(main_window));
+        EXPECT_EQ(of_window, part.of(main_window));
 
-    QQmlEngine other;
-    other.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    const auto [other_guard, other_window_guard] = guards(other);
-    ASSERT_NE(other_guard, nullptr);
-    EXPECT_NE(other_guard, main_window.surfaces());
-    EXPECT_EQ(other_guard, other_window_guard);
+        // An engine asked for the part first makes a window of its own.
+        QQmlEngine other;
+        other.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        const auto [other_singleton, other_of_window] = seen(other);
+        ASSERT_NE(other_singleton, nullptr);
+        EXPECT_NE(other_singleton, part.of(main_window));
+        EXPECT_EQ(other_singleton, other_of_window);
+    }
 }
 
 TEST_F(WindowFixture, ABackdropClickClosesOnlyTheTopmostDialog)

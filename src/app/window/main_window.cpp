@@ -72,6 +72,13 @@ SurfacePressGuard* SurfacePressGuard::create(QQmlEngine* qml_engine, QJSEngine* 
     return guard;
 }
 
+StylePalette* StylePalette::create(QQmlEngine* qml_engine, QJSEngine* js_engine)
+{
+    StylePalette* palette = MainWindow::create(qml_engine, js_engine)->style_palette();
+    QJSEngine::setObjectOwnership(palette, QJSEngine::CppOwnership);
+    return palette;
+}
+
 void MainWindow::settle_page_changes()
 {
     page_tracker_->settle();

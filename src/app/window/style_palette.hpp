@@ -8,16 +8,23 @@
 #include <functional>
 #include <optional>
 
+class QQmlEngine;
+class QJSEngine;
+
 namespace tellura::app {
 
 // The window's style palette: the colours of selected text and the light or dark look of the scroll bars,
 // after the colour scheme the window reports and the desktop's accent colour. It follows both by itself:
 // whenever the application's theme or palette changes it reads them again, and only a real change is
-// announced. QML reads it as MainWindow.style_palette.
+// announced.
+//
+// QML sees the window's palette as the singleton `StylePalette` (also as MainWindow.style_palette): every text
+// field of the window, however deep in a page or dialog, selects in the same colours, so no host has anything
+// to choose and none hands it on.
 class StylePalette : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("The window makes its own palette.")
+    QML_SINGLETON
     Q_PROPERTY(ColorScheme color_scheme READ color_scheme NOTIFY changed FINAL)
     Q_PROPERTY(bool dark_color_scheme READ dark_color_scheme NOTIFY changed FINAL)
     Q_PROPERTY(QColor accent_color READ accent_color NOTIFY changed FINAL)
@@ -32,6 +39,9 @@ public:
 
     // The accent comes from `accent_source`; by default the desktop's, through the platform layer.
     explicit StylePalette(QObject* parent, AccentSource accent_source = {});
+
+    // The QML engine asks for its singleton here: the palette of the engine's MainWindow (defined with it).
+    static StylePalette* create(QQmlEngine* qml_engine, QJSEngine* js_engine);
 
     ColorScheme color_scheme() const { return color_scheme_; }
     bool dark_color_scheme() const { return dark_; }
