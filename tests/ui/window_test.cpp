@@ -210,7 +210,8 @@ TEST_F(WindowFixture, TheWindowsSingletonsAreThePartsOfTheEnginesWindow)
         QObject* (*of)(tellura::app::MainWindow&);
     };
     const Part parts[] = {
-        {"SurfacePressGuard", "surfaces", [](tellura::app::MainWindow& w) -> QObject* { return w.surfaces(); }},
+        {"SurfacePressGuard", "surfaces",
+         [](tellura::app::MainWindow& w) -> QObject* { return w.surfaces(); }},
         {"StylePalette", "style_palette",
          [](tellura::app::MainWindow& w) -> QObject* { return w.style_palette(); }},
     };
@@ -218,13 +219,14 @@ TEST_F(WindowFixture, TheWindowsSingletonsAreThePartsOfTheEnginesWindow)
         SCOPED_TRACE(part.singleton);
         const auto seen = [&part](QQmlEngine& qml_engine) {
             QQmlComponent component(&qml_engine);
-            component.setData(QStringLiteral("import QtQml\nimport Tellura.App\nQtObject {\n"
-                                             "property QtObject singleton\nproperty QtObject of_window\n"
-                                             "Component.onCompleted: { singleton = %1; of_window = MainWindow.%2 }\n"
-                                             "}\n")
-                                  .arg(QLatin1String(part.singleton), QLatin1String(part.window_property))
-                                  .toUtf8(),
-                              QUrl());
+            component.setData(
+                QStringLiteral("import QtQml\nimport Tellura.App\nQtObject {\n"
+                               "property QtObject singleton\nproperty QtObject of_window\n"
+                               "Component.onCompleted: { singleton = %1; of_window = MainWindow.%2 }\n"
+                               "}\n")
+                    .arg(QLatin1String(part.singleton), QLatin1String(part.window_property))
+                    .toUtf8(),
+                QUrl());
             std::unique_ptr<QObject> object(component.create());
             EXPECT_TRUE(object) << component.errorString().toStdString();
             return object ? std::pair(object->property("singleton").value<QObject*>(),

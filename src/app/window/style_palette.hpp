@@ -18,9 +18,9 @@ namespace tellura::app {
 // whenever the application's theme or palette changes it reads them again, and only a real change is
 // announced.
 //
-// QML sees the window's palette as the singleton `StylePalette` (also as MainWindow.style_palette): every text
-// field of the window, however deep in a page or dialog, selects in the same colours, so no host has anything
-// to choose and none hands it on.
+// QML sees the window's palette as the singleton `StylePalette` (also as MainWindow.style_palette): every
+// text field of the window, however deep in a page or dialog, selects in the same colours, so no host has
+// anything to choose and none hands it on.
 class StylePalette : public QObject {
     Q_OBJECT
     QML_ELEMENT
