@@ -34,7 +34,7 @@ Window {
     Binding {
         target: MainWindow.session
         property: "i18n_probe_average_text"
-        value: qsTr("gem. {} / maand").replace("{}", "€ 100")
+        value: Placeholders.fill(qsTr("gem. {} / maand"), ["€ 100"])
     }
 
     AppRouter {

@@ -13,7 +13,7 @@ Item {
     readonly property real spacing: 16
 
     function net_line(net_text: string): string {
-        return qsTr("{} netto").replace("{}", () => net_text)
+        return Placeholders.fill(qsTr("{} netto"), [net_text])
     }
 
     readonly property list<real> _widths: RowShare.share([best.preferred_width, worst.preferred_width],

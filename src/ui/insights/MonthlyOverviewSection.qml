@@ -131,7 +131,7 @@ Item {
             y: chart.y + 200 + 12
             width: root._inner_width
             height: Math.max(implicitHeight, root.height - y - 16)
-            text: qsTr("Spaarquote: {}%").replace("{}", () => String(root.insights.insights_savings_rate))
+            text: Placeholders.fill(qsTr("Spaarquote: {}%"), [String(root.insights.insights_savings_rate)])
             font.pixelSize: 12
             color: Theme.textSecondary
         }
