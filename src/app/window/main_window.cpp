@@ -64,19 +64,28 @@ MainWindow* MainWindow::create(QQmlEngine* qml_engine, QJSEngine*)
     return window;
 }
 
+namespace {
+
+// A part of the window that QML sees as a singleton of its own: the part of the engine's window, which keeps
+// it (the engine never deletes it).
+template <typename Part>
+Part* part_of_engines_window(QQmlEngine* qml_engine, QJSEngine* js_engine, Part* (MainWindow::*part)() const)
+{
+    Part* of_window = (MainWindow::create(qml_engine, js_engine)->*part)();
+    QJSEngine::setObjectOwnership(of_window, QJSEngine::CppOwnership);
+    return of_window;
+}
+
+} // namespace
+
 SurfacePressGuard* SurfacePressGuard::create(QQmlEngine* qml_engine, QJSEngine* js_engine)
 {
-    SurfacePressGuard* guard = MainWindow::create(qml_engine, js_engine)->surfaces();
-    // The window owns its guard; the engine never deletes it.
-    QJSEngine::setObjectOwnership(guard, QJSEngine::CppOwnership);
-    return guard;
+    return part_of_engines_window(qml_engine, js_engine, &MainWindow::surfaces);
 }
 
 StylePalette* StylePalette::create(QQmlEngine* qml_engine, QJSEngine* js_engine)
 {
-    StylePalette* palette = MainWindow::create(qml_engine, js_engine)->style_palette();
-    QJSEngine::setObjectOwnership(palette, QJSEngine::CppOwnership);
-    return palette;
+    return part_of_engines_window(qml_engine, js_engine, &MainWindow::style_palette);
 }
 
 void MainWindow::settle_page_changes()
