@@ -2,10 +2,12 @@
 
 #include "ui/items/local_path.hpp"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QtEndian>
 #include <QtQml/qqmlinfo.h>
 #include <cmath>
 
@@ -20,6 +22,53 @@ QSGImageNode* new_node(QQuickWindow& window, const QImage& image)
     node->setOwnsTexture(true);
     node->setFiltering(QSGTexture::Linear);
     return node;
+}
+
+// The format is named and no plugin is asked whether it knows the file better.
+void name_the_format(QImageReader& reader)
+{
+    reader.setFormat(QFileInfo(reader.fileName()).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+}
+
+// The size a PNG's header gives, read without decoding anything and without the image readers, whose first
+// use costs milliseconds; another kind of file asks its reader. Invalid when the file cannot be read.
+QSize picture_size(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // The signature, then the IHDR chunk: its length, its type, the width and the height (big-endian).
+    const QByteArray header = file.read(24);
+    if (header.size() < 24 || !header.startsWith("\x89PNG\r\n\x1a\n") || header.mid(12, 4) != "IHDR") {
+        QImageReader reader(path);
+        name_the_format(reader);
+        return reader.size();
+    }
+    const auto width = qFromBigEndian<quint32>(header.constData() + 16);
+    const auto height = qFromBigEndian<quint32>(header.constData() + 20);
+    if (width == 0 || height == 0 || width > 0x7fff || height > 0x7fff)
+        return {};
+    return QSize(int(width), int(height));
+}
+
+// As Image decodes for a `sourceSize.height` smaller than the picture: the same scale on both axes;
+// otherwise the picture's own size.
+QSize decoded_size(QSize original, int decoded_height)
+{
+    if (decoded_height <= 0 || original.height() <= decoded_height)
+        return original;
+    const qreal ratio = qreal(decoded_height) / original.height();
+    return QSize(qRound(original.width() * ratio), qRound(original.height() * ratio));
+}
+
+QImage decode(const QString& path, QSize original, QSize size)
+{
+    QImageReader reader(path);
+    name_the_format(reader);
+    if (size != original)
+        reader.setScaledSize(size);
+    return reader.read();
 }
 
 } // namespace
@@ -64,19 +113,33 @@ void LogoImage::reload()
         return;
     }
     image_ = QImage();
+    decoding_ = {};
     const QString path = local_path_of(source_);
-    if (!path.isEmpty()) {
-        // The format is named and no plugin is asked whether it knows the file better.
-        QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
-        reader.setAutoDetectImageFormat(false);
-        const QSize original = reader.size();
-        // As Image decodes for a `sourceSize.height` smaller than the picture: the same scale on both axes.
-        if (decoded_height_ > 0 && original.height() > decoded_height_) {
-            const qreal ratio = qreal(decoded_height_) / original.height();
-            reader.setScaledSize(QSize(qRound(original.width() * ratio), qRound(original.height() * ratio)));
-        }
-        image_ = reader.read();
+    const QSize original = path.isEmpty() ? QSize() : picture_size(path);
+    if (original.isEmpty()) {
+        settle();
+        return;
     }
+    // Decoding takes milliseconds (the first time more: the decoder's own start); they pass on a thread of
+    // their own while the rest of the window is built. The size is known already, and the picture is waited
+    // for when the window polishes the item, before the frame that shows it.
+    const QSize size = decoded_size(original, decoded_height_);
+    setImplicitSize(size.width(), size.height());
+    decoding_ =
+        std::async(std::launch::async, [path, original, size] { return decode(path, original, size); });
+    polish();
+}
+
+void LogoImage::updatePolish()
+{
+    if (decoding_.valid()) {
+        image_ = decoding_.get();
+        settle();
+    }
+}
+
+void LogoImage::settle()
+{
     if (!source_.isEmpty() && image_.isNull()) {
         qmlWarning(this) << "cannot read the picture " << source_.toString();
     }

@@ -4,6 +4,7 @@
 #include <QQuickItem>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
+#include <future>
 
 class QSGTexture;
 
@@ -30,7 +31,7 @@ public:
     int decodedHeight() const { return decoded_height_; }
     void setDecodedHeight(int height);
 
-    // The decoded picture (null when the source cannot be read).
+    // The decoded picture (null when the source cannot be read, and until the window has polished the item).
     QImage image() const { return image_; }
 
 signals:
@@ -42,13 +43,18 @@ protected:
     QSGNode* updatePaintNode(QSGNode* old_node, UpdatePaintNodeData* data) override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
     void releaseResources() override;
+    void updatePolish() override;
 
 private:
     void reload();
+    // Shows what image_ now holds.
+    void settle();
 
     QUrl source_;
     int decoded_height_ = 0;
     QImage image_;
+    // The picture being decoded, until the next polish takes it.
+    std::future<QImage> decoding_;
     bool image_changed_ = true;
 };
 
