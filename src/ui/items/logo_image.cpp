@@ -10,6 +10,7 @@
 #include <QtEndian>
 #include <QtQml/qqmlinfo.h>
 #include <cmath>
+#include <system_error>
 
 namespace tellura::ui {
 namespace {
@@ -125,8 +126,15 @@ void LogoImage::reload()
     // for when the window polishes the item, before the frame that shows it.
     const QSize size = decoded_size(original, decoded_height_);
     setImplicitSize(size.width(), size.height());
-    decoding_ =
-        std::async(std::launch::async, [path, original, size] { return decode(path, original, size); });
+    try {
+        decoding_ =
+            std::async(std::launch::async, [path, original, size] { return decode(path, original, size); });
+    } catch (const std::system_error&) {
+        // Without a thread the picture is decoded here, as it was before there was one.
+        image_ = decode(path, original, size);
+        settle();
+        return;
+    }
     polish();
 }
 
