@@ -52,11 +52,11 @@ protected:
                     DashboardSummaryCards { objectName: "cards"; width: parent.width; dashboard: MainWindow.dashboard }
                     DuePaymentsSection {
                         objectName: "due"; width: parent.width; dashboard: MainWindow.dashboard
-                        gate: MainWindow.row_actions; actions: MainWindow.transaction_actions
+                        actions: MainWindow.transaction_actions
                     }
                     PaidPaymentsSection {
                         objectName: "paid"; width: parent.width; dashboard: MainWindow.dashboard
-                        gate: MainWindow.row_actions; actions: MainWindow.transaction_actions
+                        actions: MainWindow.transaction_actions
                     }
                 }
             })")

@@ -30,10 +30,8 @@ protected:
         static const QHash<QString, QString> inputs{
             {QStringLiteral("ProfilePage"),
              QStringLiteral("account: MainWindow.account; session: MainWindow.session")},
-            {QStringLiteral("ReceiptsPage"),
-             QStringLiteral("receipts: MainWindow.receipts; gate: MainWindow.row_actions")},
-            {QStringLiteral("SavingsPage"),
-             QStringLiteral("savings: MainWindow.savings; gate: MainWindow.row_actions")},
+            {QStringLiteral("ReceiptsPage"), QStringLiteral("receipts: MainWindow.receipts")},
+            {QStringLiteral("SavingsPage"), QStringLiteral("savings: MainWindow.savings")},
         };
         return inputs.value(type);
     }

@@ -1,5 +1,5 @@
 // The row actions of the receipt cards, the savings-goal cards, the list pages' rows and the dashboard's
-// payments act once per double click: the row reports each click, the page asks its gate (the transaction
+// payments act once per double click: the row reports each click, the action asks the gate (the transaction
 // rows' reload between the clicks is driven against the fake service elsewhere).
 #include "hosted_page_scene.hpp"
 
@@ -58,15 +58,15 @@ TEST_F(RowActionDoubleClick, ARowActionActsOncePerDoubleClick)
          7},
         {"TransactionListPage", "ArchiveRestoreButton",
          [&] { main_window.transactions()->set_expense_rows(one_entry(11)); }, 11,
-         "list: MainWindow.expense_list; loading: false; gate: MainWindow.row_actions; "
+         "list: MainWindow.expense_list; loading: false; "
          "actions: MainWindow.transaction_actions"},
         {"TransactionListPage", "PayRestoreButton",
          [&] { main_window.transactions()->set_expense_rows(one_entry(12)); }, 12,
-         "list: MainWindow.expense_list; loading: false; gate: MainWindow.row_actions; "
+         "list: MainWindow.expense_list; loading: false; "
          "actions: MainWindow.transaction_actions"},
         {"DuePaymentsSection", "PayRestoreButton",
          [&] { main_window.dashboard()->set_due_payments(one_entry(13)); }, 13,
-         "dashboard: MainWindow.dashboard; gate: MainWindow.row_actions; "
+         "dashboard: MainWindow.dashboard; "
          "actions: MainWindow.transaction_actions"},
     };
     for (const Case& c : cases) {

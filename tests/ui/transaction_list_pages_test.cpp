@@ -86,12 +86,11 @@ protected:
     // The costs page or the income page, with what the page host hands it.
     QQuickItem* show_list_page(bool income, qreal width, int window_height = 900)
     {
-        return show_page(
-            QStringLiteral("TransactionListPage"), width, window_height,
-            QStringLiteral("list: MainWindow.%1_list; "
-                           "loading: MainWindow.transactions.transactions_loading; "
-                           "gate: MainWindow.row_actions; actions: MainWindow.transaction_actions")
-                .arg(income ? QStringLiteral("income") : QStringLiteral("expense")));
+        return show_page(QStringLiteral("TransactionListPage"), width, window_height,
+                         QStringLiteral("list: MainWindow.%1_list; "
+                                        "loading: MainWindow.transactions.transactions_loading; "
+                                        "actions: MainWindow.transaction_actions")
+                             .arg(income ? QStringLiteral("income") : QStringLiteral("expense")));
     }
     QList<QQuickItem*> rows() const { return items_named(page, QStringLiteral("TransactionRow")); }
     QQuickItem* badge_of(const char* tab) const { return item("FilterTabCountBadge", item(tab)); }

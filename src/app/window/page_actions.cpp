@@ -1,6 +1,8 @@
 // The actions that the pages invoke on what the page host hands them: each forwards to the window's callback
 // of the same meaning, so that the handlers stay installed on the window alone. A state object made without a
-// window (a test's) reaches nothing.
+// window (a test's) reaches nothing. The row actions of a list (pay, archive, remove) first ask the window's
+// row-action gate, here where every page's row actions arrive, so that one counts once per double click
+// whatever the list does in between.
 #include "app/window/main_window.hpp"
 #include "app/window/transaction_actions.hpp"
 
@@ -24,27 +26,33 @@ template <typename Call> void forward(const QObject* state, Call call)
         call(*window);
 }
 
+template <typename Call> void forward_row_action(const QObject* state, Call call)
+{
+    if (MainWindow* window = window_of(state); window != nullptr && window->row_actions()->admit())
+        call(*window);
+}
+
 } // namespace
 
 TransactionActions::TransactionActions(MainWindow& window)
     : QObject(&window)
-    , window_(window)
 {
 }
 
 void TransactionActions::edit(double transaction_id)
 {
-    window_.edit_transaction(transaction_id);
+    forward(this, [=](MainWindow& w) { w.edit_transaction(transaction_id); });
 }
 
 void TransactionActions::set_archived(double transaction_id, bool archived)
 {
-    window_.set_transaction_archived(transaction_id, archived);
+    forward_row_action(this, [=](MainWindow& w) { w.set_transaction_archived(transaction_id, archived); });
 }
 
 void TransactionActions::set_paid(const QString& occurrence_date, double transaction_id, bool paid)
 {
-    window_.set_occurrence_paid(occurrence_date, transaction_id, paid);
+    forward_row_action(this,
+                       [&](MainWindow& w) { w.set_occurrence_paid(occurrence_date, transaction_id, paid); });
 }
 
 void TransactionListState::request_rebuild()
@@ -111,7 +119,7 @@ void ReceiptsState::add_receipt()
 
 void ReceiptsState::delete_receipt(double transaction_id)
 {
-    forward(this, [=](MainWindow& w) { w.delete_receipt(transaction_id); });
+    forward_row_action(this, [=](MainWindow& w) { w.delete_receipt(transaction_id); });
 }
 
 void AccountState::change_email(const QString& new_email, const QString& password)
@@ -141,7 +149,7 @@ void SavingsState::open_transfer(const QString& goal_name, double goal_id, bool 
 
 void SavingsState::delete_goal(double goal_id)
 {
-    forward(this, [=](MainWindow& w) { w.delete_savings_goal(goal_id); });
+    forward_row_action(this, [=](MainWindow& w) { w.delete_savings_goal(goal_id); });
 }
 
 } // namespace tellura::app

@@ -26,7 +26,8 @@ class ReceiptsState : public QObject {
 public:
     using QObject::QObject;
 
-    // The page's actions; each invokes the window's callback of the same meaning.
+    // The page's actions; each invokes the window's callback of the same meaning. A removal is a row action:
+    // it acts only when the window's row-action gate admits it.
     Q_INVOKABLE void add_receipt();
     Q_INVOKABLE void delete_receipt(double transaction_id);
 

@@ -24,8 +24,9 @@ namespace tellura::app {
 // A request holds back the rows of the page it was started on only: one page is shown at a time, and the
 // rows of another page cannot move because of it. The double-click rule is the window's.
 //
-// A row reports its click; the page that lists it asks admit() before it raises the row action, and the
-// handler of the action holds the gate for as long as its request runs. Nothing changes in the rows' look.
+// A row reports its click and its page invokes the row action; the action asks admit() before it reaches
+// the window's callback (page_actions.cpp), and the handler of the action holds the gate for as long as its
+// request runs. Nothing changes in the rows' look.
 class RowActionGate : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -40,7 +41,7 @@ public:
 
     // UI thread. Whether a click on a row action of the page shown may act now. Every click counts as the
     // latest one, also a refused one, so a third quick click does not slip through either.
-    Q_INVOKABLE bool admit();
+    bool admit();
 
     // UI thread, when a row action's request starts on the page shown.
     Hold hold();

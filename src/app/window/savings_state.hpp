@@ -26,7 +26,8 @@ class SavingsState : public QObject {
 public:
     using QObject::QObject;
 
-    // The page's actions; each invokes the window's callback of the same meaning.
+    // The page's actions; each invokes the window's callback of the same meaning. A deletion is a row action:
+    // it acts only when the window's row-action gate admits it.
     Q_INVOKABLE void open_new_goal();
     Q_INVOKABLE void open_transfer(const QString& goal_name, double goal_id, bool deposit);
     Q_INVOKABLE void delete_goal(double goal_id);

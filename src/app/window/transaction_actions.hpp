@@ -9,8 +9,9 @@ namespace tellura::app {
 class MainWindow;
 
 // What a transaction row asks for, on every page that lists transactions (the costs and income pages, the
-// dashboard's payments): each invokes the window's callback of the same meaning. The page host hands it to
-// those pages; a row itself only reports its clicks.
+// dashboard's payments): each invokes the window's callback of the same meaning, the pay and archive actions
+// only when the window's row-action gate admits them. The page host hands it to those pages; a row itself
+// only reports its clicks.
 class TransactionActions : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -22,9 +23,6 @@ public:
     Q_INVOKABLE void edit(double transaction_id);
     Q_INVOKABLE void set_archived(double transaction_id, bool archived);
     Q_INVOKABLE void set_paid(const QString& occurrence_date, double transaction_id, bool paid);
-
-private:
-    MainWindow& window_;
 };
 
 } // namespace tellura::app

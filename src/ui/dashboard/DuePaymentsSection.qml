@@ -7,7 +7,6 @@ PaymentsSection {
     id: section
 
     required property DashboardState dashboard
-    required property RowActionGate gate
     required property TransactionActions actions
 
     section_title: qsTr("Te voldoen")
@@ -17,9 +16,7 @@ PaymentsSection {
     badge_color: Theme.warning
 
     onEdit_requested: transaction_id => section.actions.edit(transaction_id)
-    // A pay click counts once per double click, whatever the lists do in between: the gate decides.
-    onPaid_toggle_requested: (occurrence_date, transaction_id, paid) => {
-        if (section.gate.admit())
-            section.actions.set_paid(occurrence_date, transaction_id, paid);
-    }
+    // A pay click acts only when the window's row-action gate admits it.
+    onPaid_toggle_requested: (occurrence_date, transaction_id, paid) =>
+                             section.actions.set_paid(occurrence_date, transaction_id, paid)
 }

@@ -18,8 +18,6 @@ Item {
     readonly property real content_width: width
 
     required property ReceiptsState receipts
-    // Whether a card's remove click may act now.
-    required property RowActionGate gate
 
     readonly property RowListModel _groups: receipts.receipt_groups
     readonly property int _group_count: _groups.count
@@ -91,11 +89,9 @@ Item {
             model: page._groups
             delegate: ReceiptGroup {
                 Layout.fillWidth: true
-                // Once per double click: the reload after a removal moves the next receipt here.
-                onRemove_requested: transaction_id => {
-                    if (page.gate.admit())
-                        page.receipts.delete_receipt(transaction_id);
-                }
+                // Acts only when the window's row-action gate admits it: the reload after a removal moves the
+                // next receipt here.
+                onRemove_requested: transaction_id => page.receipts.delete_receipt(transaction_id)
             }
         }
 

@@ -12,8 +12,6 @@ Item {
     id: root
 
     required property SavingsState savings
-    // Whether a card's delete click may act now.
-    required property RowActionGate gate
     readonly property real spacing: 16
     readonly property real card_minimum_width: 170
     // Three totals cards of at least 170 and their two gaps; the shell widens its viewport for it.
@@ -166,11 +164,9 @@ Item {
                 // send another goal's id.
                 onDeposit_requested: root.savings.open_transfer(card.goal.name_text, card.goal.goal_id, true)
                 onWithdraw_requested: root.savings.open_transfer(card.goal.name_text, card.goal.goal_id, false)
-                // Once per double click: the reload after a deletion moves the next goal here.
-                onDelete_requested: {
-                    if (root.gate.admit())
-                        root.savings.delete_goal(card.goal.goal_id);
-                }
+                // Acts only when the window's row-action gate admits it: the reload after a deletion moves the
+                // next goal here.
+                onDelete_requested: root.savings.delete_goal(card.goal.goal_id)
             }
         }
 

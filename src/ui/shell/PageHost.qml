@@ -107,7 +107,6 @@ Item {
         id: duePaymentsSection
         DuePaymentsSection {
             dashboard: MainWindow.dashboard
-            gate: MainWindow.row_actions
             actions: MainWindow.transaction_actions
         }
     }
@@ -115,7 +114,6 @@ Item {
         id: paidPaymentsSection
         PaidPaymentsSection {
             dashboard: MainWindow.dashboard
-            gate: MainWindow.row_actions
             actions: MainWindow.transaction_actions
         }
     }
@@ -124,7 +122,6 @@ Item {
         TransactionListPage {
             list: MainWindow.income_list
             loading: MainWindow.transactions.transactions_loading
-            gate: MainWindow.row_actions
             actions: MainWindow.transaction_actions
         }
     }
@@ -133,7 +130,6 @@ Item {
         TransactionListPage {
             list: MainWindow.expense_list
             loading: MainWindow.transactions.transactions_loading
-            gate: MainWindow.row_actions
             actions: MainWindow.transaction_actions
         }
     }
@@ -153,14 +149,12 @@ Item {
         id: savingsPage
         SavingsPage {
             savings: MainWindow.savings
-            gate: MainWindow.row_actions
         }
     }
     Component {
         id: receiptsPage
         ReceiptsPage {
             receipts: MainWindow.receipts
-            gate: MainWindow.row_actions
         }
     }
     Component {

@@ -17,8 +17,7 @@ Item {
     required property TransactionListState list
     // Whether the one load behind both lists runs.
     required property bool loading
-    // Whether a row's pay or archive click may act now, and what the rows ask for.
-    required property RowActionGate gate
+    // What the rows ask for.
     required property TransactionActions actions
 
     readonly property bool is_income_page: list.is_income
@@ -30,18 +29,15 @@ Item {
     readonly property real content_width: width
     readonly property real content_height: height
 
-    // What the rows ask for. A pay or archive click counts once per double click, whatever the list does in
-    // between: the gate decides.
+    // What the rows ask for (a pay or archive click acts only when the window's row-action gate admits it).
     function edit_entry(transaction_id: double) {
         page.actions.edit(transaction_id);
     }
     function set_entry_archived(transaction_id: double, archived: bool) {
-        if (page.gate.admit())
-            page.actions.set_archived(transaction_id, archived);
+        page.actions.set_archived(transaction_id, archived);
     }
     function set_entry_paid(occurrence_date: string, transaction_id: double, paid: bool) {
-        if (page.gate.admit())
-            page.actions.set_paid(occurrence_date, transaction_id, paid);
+        page.actions.set_paid(occurrence_date, transaction_id, paid);
     }
 
     readonly property RowListModel visible_rows: list_mode === 0 ? list.rows

@@ -6,7 +6,7 @@ import Tellura
 // One line of a transaction or payment list: a dot in the category colour, the description over the date and
 // its badges, the amount, and the pay and archive buttons where they apply. The row changes nothing itself:
 // it reports clicks and its host decides what to ask the core, reading the record at the moment of the click
-// (the page asks its row-action gate before it acts on a pay or archive click).
+// (a pay or archive action asks the window's row-action gate before it acts).
 //
 // The host gives it the width of its list column; the row keeps 8 px free on either side.
 Item {
