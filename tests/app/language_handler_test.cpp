@@ -1,7 +1,9 @@
 // The language handler and the start-up language, with lang.txt in a private data folder. (The app tests
 // carry no translations, so the switch itself refuses every language but Dutch; the choice counts anyway.)
+#include "app/handlers/account_handlers.hpp"
 #include "app/handlers/auth_handlers.hpp"
 #include "app/handlers/language_handler.hpp"
+#include "app/handlers/receipt_handlers.hpp"
 #include "app/handlers/user_state_reset.hpp"
 #include "app/i18n/language_switch.hpp"
 #include "app/loads/activity_load.hpp"
@@ -216,6 +218,41 @@ TEST_F(LanguageHandler, TheListsTheFeedAndTheProvisionalNameFollowTheLanguageOnE
     EXPECT_EQ(lists.expense_total_mode0_text(), QStringLiteral("—"));
     EXPECT_EQ(window().calendar()->activity_rows()->rowCount(), 0);
     EXPECT_EQ(window().session()->user_name(), QString());
+}
+
+// The banners of the receipts and account pages stay up while the user changes the language. Lines in the
+// program's own words are written again in the new language; the service's words and a line cleared since
+// stay as they are.
+TEST_F(LanguageHandler, ThePageBannersFollowTheLanguage)
+{
+    install_language_handler(window(), switch_);
+    window().session()->set_page(QStringLiteral("bonnetjes"));
+    const AccountHandlerContext account_context;
+    ReceiptsState& receipts = *window().receipts();
+    AccountState& account = *window().account();
+    const auto network_failure = tellura::api::ReceiptScanOutcome{
+        tellura::api::ReceiptScanOutcome::Failed{tellura::api::ApiErrorKind::network("refused")}};
+
+    on_save_period_start_day(account_context, window(), QStringLiteral("32"));
+    apply_receipt_upload_result(LoadContext{}, window(), network_failure);
+    EXPECT_EQ(account.profile_message(), QStringLiteral("Kies een dag tussen 1 en 31."));
+    const QString network_text = QString::fromUtf8(tellura::api::kNetworkErrorText);
+    EXPECT_EQ(receipts.receipts_message(), QStringLiteral("Upload mislukt: ") + network_text);
+
+    window().change_language(1);
+    EXPECT_EQ(account.profile_message(), QStringLiteral("Choose a day between 1 and 31."));
+    EXPECT_EQ(receipts.receipts_message(), QStringLiteral("Upload failed: ") + network_text);
+    EXPECT_TRUE(account.profile_message_is_error());
+    EXPECT_TRUE(receipts.receipts_message_is_error());
+
+    window().change_language(3);
+    EXPECT_EQ(receipts.receipts_message(), QStringLiteral("Échec du téléversement : ") + network_text);
+
+    apply_password_change_result(window(), std::string("Wachtwoord gewijzigd."));
+    receipts.set_receipts_message(QString());
+    window().change_language(2);
+    EXPECT_EQ(account.profile_message(), QStringLiteral("Wachtwoord gewijzigd."));
+    EXPECT_EQ(receipts.receipts_message(), QString());
 }
 
 TEST_F(LanguageHandler, StartUpSelectsTheStoredLanguageWithoutSavingOrLoading)

@@ -343,20 +343,21 @@ TEST_F(ReceiptHandlers, DeleteRemovesOnTheServiceThenReloads)
     EXPECT_TRUE(banner_.isEmpty());
 }
 
-// An add takes the language along when it is asked for: a language chosen while its scan is on its way shows
-// in the window, but the add's own lines stay in the language it started in.
-TEST_F(ReceiptHandlers, AnAddComposesItsLinesInTheLanguageItStartedIn)
+// The add's lines are written on arrival, in the language the window shows then: a language chosen while
+// the scan is on its way holds for the lines that follow.
+TEST_F(ReceiptHandlers, AnAddWritesItsLinesInTheLanguageShownWhenTheyArrive)
 {
     tellura::set_current_language(tellura::kLanguageEnglish);
     fake().hold_requests("/api/receipts/scan-ai");
     on_add_receipt(context_, window());
     picker_->answer(write_file("bon.png", tellura::testing::tiny_png()));
     ASSERT_TRUE(fake().wait_for_held(1));
+    ASSERT_TRUE(wait_for([&] { return !banner_.isEmpty(); }));
     tellura::set_current_language(tellura::kLanguageGerman);
     fake().release_held();
 
     ASSERT_TRUE(wait_for([&] { return !receipts().receipt_uploading(); }));
-    EXPECT_EQ(banner_,
-              (QStringList{QStringLiteral("Scanning receipt with AI…"), QStringLiteral("Saving receipt…"),
-                           QStringLiteral("Receipt saved — 4 lines recognized.")}));
+    EXPECT_EQ(banner_, (QStringList{QStringLiteral("Scanning receipt with AI…"),
+                                    QStringLiteral("Beleg wird gespeichert…"),
+                                    QStringLiteral("Beleg gespeichert — 4 Zeilen erkannt.")}));
 }

@@ -6,6 +6,7 @@
 #include "core/api/endpoints/account.hpp"
 #include "core/format/budget_month.hpp"
 #include "core/format/decimal.hpp"
+#include "core/text/language.hpp"
 #include "core/text/text_table.hpp"
 #include "core/text/whitespace.hpp"
 
@@ -18,21 +19,29 @@ namespace {
 
 using MessageResult = Result<std::string, api::ApiErrorKind>;
 
-void show_profile_message(MainWindow& window, const std::string& text, bool is_error)
+void show_profile_message(MainWindow& window, BannerWords::Writer words, bool is_error)
 {
+    AccountState& account = *window.account();
     // The text first: the page colours the line by the flag, and must never colour the old text anew.
-    window.account()->set_profile_message(QString::fromStdString(text));
-    window.account()->set_profile_message_is_error(is_error);
+    account.set_profile_message(account.profile_message_words.write(std::move(words), current_language()));
+    account.set_profile_message_is_error(is_error);
+}
+
+// A line in the program's own words, from the runtime texts.
+BannerWords::Writer runtime_text(std::string_view key)
+{
+    return [key = std::string(key)](std::int32_t language) { return tr(key, language); };
+}
+
+// The service's own words (or the error's), shown as they came in every language.
+BannerWords::Writer message_text(const MessageResult& result)
+{
+    return [text = result ? result.value() : result.error().display_text()](std::int32_t) { return text; };
 }
 
 void show_problem(MainWindow& window, std::string_view key)
 {
-    show_profile_message(window, tr(key), true);
-}
-
-std::string message_text(const MessageResult& result)
-{
-    return result ? result.value() : result.error().display_text();
+    show_profile_message(window, runtime_text(key), true);
 }
 
 // Marks the form busy, shows "Bezig…" and runs the request; its answer goes to `apply` on the UI thread.
@@ -43,7 +52,7 @@ void send_account_request(const AccountHandlerContext& context, MainWindow& wind
 {
     const UserScope::Epoch epoch = context.load.user_scope ? context.load.user_scope->epoch() : 0;
     context.in_flight->start(form, epoch);
-    show_profile_message(window, tr("Bezig…"), false);
+    show_profile_message(window, runtime_text("Bezig…"), false);
     const bool accepted =
         context.load.run(window, [in_flight = context.in_flight, form, request = std::move(request),
                                   apply = std::move(apply)](const RequestScope& scope) {
@@ -172,6 +181,12 @@ void apply_account_message_result(const AccountHandlerContext& context, MainWind
 void apply_password_change_result(MainWindow& window, const MessageResult& result)
 {
     show_profile_message(window, message_text(result), !result);
+}
+
+void retranslate_profile_message(AccountState& account)
+{
+    if (auto line = account.profile_message_words.rewrite(account.profile_message(), current_language()))
+        account.set_profile_message(*line);
 }
 
 void install_change_email(MainWindow& window, const AccountHandlerContext& context)

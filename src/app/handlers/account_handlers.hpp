@@ -14,6 +14,8 @@
 
 namespace tellura::app {
 
+class AccountState;
+
 // Which of the account page's forms has a request under way, and for which signed-in user: a request of a
 // user who has signed out since no longer counts. UI thread only.
 class AccountFormsInFlight {
@@ -69,6 +71,9 @@ void apply_account_message_result(const AccountHandlerContext& context, MainWind
                                   std::optional<std::int64_t> saved_start_day);
 // After a password change; nothing is reloaded.
 void apply_password_change_result(MainWindow& window, const Result<std::string, api::ApiErrorKind>& result);
+
+// UI thread: writes the banner's line again in the current language, where it is in the program's own words.
+void retranslate_profile_message(AccountState& account);
 
 void install_change_email(MainWindow& window, const AccountHandlerContext& context);
 void install_change_password(MainWindow& window, const AccountHandlerContext& context);

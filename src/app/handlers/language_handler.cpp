@@ -1,6 +1,8 @@
 #include "app/handlers/language_handler.hpp"
 
+#include "app/handlers/account_handlers.hpp"
 #include "app/handlers/auth_handlers.hpp"
+#include "app/handlers/receipt_handlers.hpp"
 #include "app/i18n/language_switch.hpp"
 #include "app/loads/activity_load.hpp"
 #include "app/loads/dashboard_load.hpp"
@@ -21,6 +23,8 @@ void retranslate_composed_texts(MainWindow& window)
     retranslate_dashboard_month(*window.dashboard());
     retranslate_transaction_lists(window);
     retranslate_activity_feed(window);
+    retranslate_profile_message(*window.account());
+    retranslate_receipts_message(*window.receipts());
 }
 
 void on_change_language(LanguageSwitch& language_switch, const QPointer<MainWindow>& window, int index)

@@ -4,6 +4,7 @@
 #include "app/loads/receipts_load.hpp"
 #include "app/window/main_window.hpp"
 #include "core/format/decimal.hpp"
+#include "core/text/language.hpp"
 #include "core/text/text_table.hpp"
 
 #include <QPointer>
@@ -33,22 +34,27 @@ api::ReceiptUploadInput upload_input_of(api::ReceiptFile file,
 
 } // namespace
 
-ReceiptBanner receipt_upload_banner(const api::ReceiptScanOutcome& outcome, std::int32_t language)
+ReceiptBanner receipt_upload_banner(const api::ReceiptScanOutcome& outcome)
 {
     return std::visit(
-        [language](const auto& value) -> ReceiptBanner {
+        [](const auto& value) -> ReceiptBanner {
             using Kind = std::decay_t<decltype(value)>;
             if constexpr (std::is_same_v<Kind, api::ReceiptScanOutcome::Cancelled>) {
                 return {};
             } else if constexpr (std::is_same_v<Kind, api::ReceiptScanOutcome::Failed>) {
-                return {fill_placeholders(tr("Upload mislukt: {}", language), {value.error.display_text()}),
+                return {[reason = value.error.display_text()](std::int32_t language) {
+                            return fill_placeholders(tr("Upload mislukt: {}", language), {reason});
+                        },
                         true};
             } else {
                 const int lines = value.response.items_count;
                 if (lines <= 0)
-                    return {tr("Bonnetje opgeslagen.", language), false};
-                return {fill_placeholders(tr("Bonnetje opgeslagen — {} regels herkend.", language),
-                                          {integer_text(lines)}),
+                    return {[](std::int32_t language) { return tr("Bonnetje opgeslagen.", language); },
+                            false};
+                return {[lines](std::int32_t language) {
+                            return fill_placeholders(tr("Bonnetje opgeslagen — {} regels herkend.", language),
+                                                     {integer_text(lines)});
+                        },
                         false};
             }
         },
@@ -63,21 +69,22 @@ api::ReceiptScanOutcome upload_receipt_file(const RequestScope& scope, const std
         return {api::ReceiptScanOutcome::Failed{file.error()}};
     }
     const api::SessionClient client = scope.client();
-    post_status_text(scope.window, tr("Bonnetje scannen met AI…", scope.language));
+    post_status_text(scope.window, "Bonnetje scannen met AI…");
     const auto scan = api::scan_receipt(client, file->bytes, file->name);
     if (!scan)
         spdlog::info("receipt scan failed, uploading without it: {}", scan.error().log_text());
-    post_status_text(scope.window, tr("Bonnetje opslaan…", scope.language));
+    post_status_text(scope.window, "Bonnetje opslaan…");
     auto uploaded = api::upload_receipt(client, upload_input_of(std::move(file).value(), scan));
     if (!uploaded)
         return {api::ReceiptScanOutcome::Failed{uploaded.error()}};
     return {api::ReceiptScanOutcome::Uploaded{std::move(uploaded).value()}};
 }
 
-void post_status_text(const UserBoundWindow& window, std::string text)
+void post_status_text(const UserBoundWindow& window, std::string key)
 {
-    window.post([text = QString::fromStdString(text)](MainWindow& alive) {
-        apply_receipts_message(alive, text, false);
+    window.post([key = std::move(key)](MainWindow& alive) {
+        apply_receipts_message(
+            alive, [key](std::int32_t language) { return tr(key, language); }, false);
     });
 }
 
@@ -93,33 +100,31 @@ void on_add_receipt(const ReceiptHandlerContext& context, MainWindow& window)
     // scan that outlasts it uploads nothing for the next.
     const RequestScope scope = context.load.scope(window);
     // The answer holds the load context alone, not the picker, so an open dialog keeps nothing alive.
-    context.picker->pick([load = context.load, scope,
-                          alive = QPointer<MainWindow>(&window)](ReceiptPick pick) {
-        // A choice made after the window went or the user signed out belongs to nobody.
-        if (!alive || !scope.window.is_current())
-            return;
-        if (pick.kind == ReceiptPick::Kind::Cancelled) {
-            apply_receipt_upload_result(load, *alive, {api::ReceiptScanOutcome::Cancelled{}}, scope.language);
-            return;
-        }
-        // No dialog is no choice of the user's: the add failed, and says so.
-        if (pick.kind == ReceiptPick::Kind::Unavailable) {
-            const auto error = api::ApiErrorKind::decode("no file dialog: " + pick.reason);
-            apply_receipt_upload_result(load, *alive, {api::ReceiptScanOutcome::Failed{error}},
-                                        scope.language);
-            return;
-        }
-        const bool accepted = load.runner->run([load, scope, path = std::move(pick.file)] {
-            api::ReceiptScanOutcome outcome = upload_receipt_file(scope, path);
-            scope.window.post(
-                [load, language = scope.language, outcome = std::move(outcome)](MainWindow& window) {
-                    apply_receipt_upload_result(load, window, outcome, language);
+    context.picker->pick(
+        [load = context.load, scope, alive = QPointer<MainWindow>(&window)](ReceiptPick pick) {
+            // A choice made after the window went or the user signed out belongs to nobody.
+            if (!alive || !scope.window.is_current())
+                return;
+            if (pick.kind == ReceiptPick::Kind::Cancelled) {
+                apply_receipt_upload_result(load, *alive, {api::ReceiptScanOutcome::Cancelled{}});
+                return;
+            }
+            // No dialog is no choice of the user's: the add failed, and says so.
+            if (pick.kind == ReceiptPick::Kind::Unavailable) {
+                const auto error = api::ApiErrorKind::decode("no file dialog: " + pick.reason);
+                apply_receipt_upload_result(load, *alive, {api::ReceiptScanOutcome::Failed{error}});
+                return;
+            }
+            const bool accepted = load.runner->run([load, scope, path = std::move(pick.file)] {
+                api::ReceiptScanOutcome outcome = upload_receipt_file(scope, path);
+                scope.window.post([load, outcome = std::move(outcome)](MainWindow& window) {
+                    apply_receipt_upload_result(load, window, outcome);
                 });
+            });
+            // Only while shutting down; then nothing will clear the flag, and nothing needs to.
+            if (!accepted)
+                alive->receipts()->set_receipt_uploading(false);
         });
-        // Only while shutting down; then nothing will clear the flag, and nothing needs to.
-        if (!accepted)
-            alive->receipts()->set_receipt_uploading(false);
-    });
 }
 
 void on_delete_receipt(const ReceiptHandlerContext& context, MainWindow& window, qint64 transaction_id)
@@ -134,22 +139,30 @@ void on_delete_receipt(const ReceiptHandlerContext& context, MainWindow& window,
     });
 }
 
-void apply_receipts_message(MainWindow& window, const QString& text, bool is_error)
+void apply_receipts_message(MainWindow& window, BannerWords::Writer words, bool is_error)
 {
-    window.receipts()->set_receipts_message(text);
-    window.receipts()->set_receipts_message_is_error(is_error);
+    ReceiptsState& receipts = *window.receipts();
+    receipts.set_receipts_message(
+        receipts.receipts_message_words.write(std::move(words), current_language()));
+    receipts.set_receipts_message_is_error(is_error);
+}
+
+void retranslate_receipts_message(ReceiptsState& receipts)
+{
+    if (auto line = receipts.receipts_message_words.rewrite(receipts.receipts_message(), current_language()))
+        receipts.set_receipts_message(*line);
 }
 
 void apply_receipt_upload_result(const LoadContext& context, MainWindow& window,
-                                 const api::ReceiptScanOutcome& outcome, std::int32_t language)
+                                 const api::ReceiptScanOutcome& outcome)
 {
     window.receipts()->set_receipt_uploading(false);
-    const ReceiptBanner banner = receipt_upload_banner(outcome, language);
+    ReceiptBanner banner = receipt_upload_banner(outcome);
     if (std::holds_alternative<api::ReceiptScanOutcome::Cancelled>(outcome.value)) {
         window.receipts()->set_receipts_message(QString());
         return;
     }
-    apply_receipts_message(window, QString::fromStdString(banner.text), banner.is_error);
+    apply_receipts_message(window, std::move(banner.words), banner.is_error);
     if (std::holds_alternative<api::ReceiptScanOutcome::Uploaded>(outcome.value))
         start_receipts_load(context, window);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/window/banner_words.hpp"
 #include "app/window/row_list_model.hpp"
 #include "app/window/rows.hpp"
 #include "app/window/state_property.hpp"
@@ -39,6 +40,8 @@ public:
         std::int64_t income = 0;
     };
     std::optional<Counts> counts;
+    // How the banner's line is written, for a change of language; not part of the window either.
+    BannerWords profile_message_words;
 };
 
 } // namespace tellura::app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/tasks/load_generation.hpp"
+#include "app/window/banner_words.hpp"
 #include "app/window/row_list_model.hpp"
 #include "app/window/rows.hpp"
 #include "app/window/state_property.hpp"
@@ -33,6 +34,8 @@ public:
 
     // Not part of the contract: tells the newest load of the receipts from the ones it superseded.
     LoadGeneration receipts_generation;
+    // Not part of the contract: how the banner's line is written, for a change of language.
+    BannerWords receipts_message_words;
 };
 
 } // namespace tellura::app

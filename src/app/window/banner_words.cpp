@@ -1,0 +1,30 @@
+#include "app/window/banner_words.hpp"
+
+#include <utility>
+
+namespace tellura::app {
+
+QString BannerWords::write(Writer writer, std::int32_t language)
+{
+    writer_ = std::move(writer);
+    written_ = writer_ ? QString::fromStdString(writer_(language)) : QString();
+    return written_;
+}
+
+std::optional<QString> BannerWords::rewrite(const QString& shown, std::int32_t language)
+{
+    if (!writer_ || shown != written_) {
+        forget();
+        return std::nullopt;
+    }
+    written_ = QString::fromStdString(writer_(language));
+    return written_;
+}
+
+void BannerWords::forget()
+{
+    writer_ = nullptr;
+    written_.clear();
+}
+
+} // namespace tellura::app
