@@ -67,4 +67,34 @@ TEST_F(LanguageProgram, TheDashboardBadgesFollowALanguageChangeWithoutARequest)
     EXPECT_EQ(warnings.messages(), QStringList());
 }
 
+// The account page's banner stays up through a language change, written again in the new language.
+TEST_F(LanguageProgram, TheProfileBannerFollowsALanguageChange)
+{
+    tellura::ui::test::QtWarningLog warnings;
+    start();
+    window().request_login(QString::fromLatin1(DemoData::username), QString::fromLatin1(DemoData::password));
+    ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("dashboard"); }));
+    session().set_page(QStringLiteral("profiel"));
+    window().save_period_start_day(QStringLiteral("32"));
+    const auto shown = [&] {
+        QQuickItem* banner = item("ProfileMessageBanner");
+        QQuickItem* text = banner ? tellura::ui::test::find_item(banner, QStringLiteral("text")) : nullptr;
+        return banner && banner->isVisible() && text ? text->property("text").toString() : QString();
+    };
+    ASSERT_TRUE(wait_for([&] { return shown() == QStringLiteral("Kies een dag tussen 1 en 31."); }))
+        << shown().toStdString();
+
+    for (const auto& [language, line] :
+         {std::pair{1, "Choose a day between 1 and 31."}, std::pair{4, "请选择 1 到 31 之间的某一天。"},
+          std::pair{0, "Kies een dag tussen 1 en 31."}}) {
+        window().change_language(language);
+        ASSERT_TRUE(wait_for([&] { return shown() == QString::fromUtf8(line); })) << shown().toStdString();
+        if (const QString dir = qEnvironmentVariable("TELLURA_SNAPSHOT_DIR");
+            !dir.isEmpty() && QDir().mkpath(dir))
+            quick_window()->grabWindow().save(
+                QDir(dir).filePath(QStringLiteral("profile_banner_after_language_%1.png").arg(language)));
+    }
+    EXPECT_EQ(warnings.messages(), QStringList());
+}
+
 } // namespace
