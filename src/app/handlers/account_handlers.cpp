@@ -27,21 +27,15 @@ void show_profile_message(MainWindow& window, BannerWords::Writer words, bool is
     account.set_profile_message_is_error(is_error);
 }
 
-// A line in the program's own words, from the runtime texts.
-BannerWords::Writer runtime_text(std::string_view key)
-{
-    return [key = std::string(key)](std::int32_t language) { return tr(key, language); };
-}
-
 // The service's own words (or the error's), shown as they came in every language.
 BannerWords::Writer message_text(const MessageResult& result)
 {
-    return [text = result ? result.value() : result.error().display_text()](std::int32_t) { return text; };
+    return BannerWords::as_given(result ? result.value() : result.error().display_text());
 }
 
 void show_problem(MainWindow& window, std::string_view key)
 {
-    show_profile_message(window, runtime_text(key), true);
+    show_profile_message(window, BannerWords::runtime_text(key), true);
 }
 
 // Marks the form busy, shows "Bezig…" and runs the request; its answer goes to `apply` on the UI thread.
@@ -52,7 +46,7 @@ void send_account_request(const AccountHandlerContext& context, MainWindow& wind
 {
     const UserScope::Epoch epoch = context.load.user_scope ? context.load.user_scope->epoch() : 0;
     context.in_flight->start(form, epoch);
-    show_profile_message(window, runtime_text("Bezig…"), false);
+    show_profile_message(window, BannerWords::runtime_text("Bezig…"), false);
     const bool accepted =
         context.load.run(window, [in_flight = context.in_flight, form, request = std::move(request),
                                   apply = std::move(apply)](const RequestScope& scope) {

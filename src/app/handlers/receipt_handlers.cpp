@@ -49,8 +49,7 @@ ReceiptBanner receipt_upload_banner(const api::ReceiptScanOutcome& outcome)
             } else {
                 const int lines = value.response.items_count;
                 if (lines <= 0)
-                    return {[](std::int32_t language) { return tr("Bonnetje opgeslagen.", language); },
-                            false};
+                    return {BannerWords::runtime_text("Bonnetje opgeslagen."), false};
                 return {[lines](std::int32_t language) {
                             return fill_placeholders(tr("Bonnetje opgeslagen — {} regels herkend.", language),
                                                      {integer_text(lines)});
@@ -83,8 +82,7 @@ api::ReceiptScanOutcome upload_receipt_file(const RequestScope& scope, const std
 void post_status_text(const UserBoundWindow& window, std::string key)
 {
     window.post([key = std::move(key)](MainWindow& alive) {
-        apply_receipts_message(
-            alive, [key](std::int32_t language) { return tr(key, language); }, false);
+        apply_receipts_message(alive, BannerWords::runtime_text(key), false);
     });
 }
 

@@ -42,9 +42,9 @@ void reset_user_bound_window_state(MainWindow& window)
     reset_state_object(*window.receipts());
     reset_state_object(*window.account());
     forget_account_counts(*window.account());
+    // What composed texts were made from, kept beside the properties.
     window.account()->profile_message_words.forget();
     window.receipts()->receipts_message_words.forget();
-    // What composed texts were made from, kept beside the properties.
     window.session()->provisional_name_user_id.reset();
     window.dashboard()->shown_month.reset();
     window.calendar()->activity_items.reset();

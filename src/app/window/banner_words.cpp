@@ -1,5 +1,7 @@
 #include "app/window/banner_words.hpp"
 
+#include "core/text/text_table.hpp"
+
 #include <utility>
 
 namespace tellura::app {
@@ -19,6 +21,16 @@ std::optional<QString> BannerWords::rewrite(const QString& shown, std::int32_t l
     }
     written_ = QString::fromStdString(writer_(language));
     return written_;
+}
+
+BannerWords::Writer BannerWords::runtime_text(std::string_view key)
+{
+    return [key = std::string(key)](std::int32_t language) { return tr(key, language); };
+}
+
+BannerWords::Writer BannerWords::as_given(std::string text)
+{
+    return [text = std::move(text)](std::int32_t) { return text; };
 }
 
 void BannerWords::forget()

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tellura::app {
 
@@ -22,6 +23,11 @@ public:
 
     // The line in `language`, while `shown` is still the line written last; nothing once it is not.
     std::optional<QString> rewrite(const QString& shown, std::int32_t language);
+
+    // The runtime text of `key` (the program's own words).
+    static Writer runtime_text(std::string_view key);
+    // Words that are not the program's own, the same in every language.
+    static Writer as_given(std::string text);
 
     void forget();
 
