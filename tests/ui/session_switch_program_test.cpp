@@ -95,3 +95,32 @@ TEST_F(SessionSwitchProgram, AnEntrySavedBeforeSignOutNeverReachesTheNextAccount
     EXPECT_FALSE(entry.transaction_saving());
     EXPECT_EQ(fake().count("GET", "/api/transactions/all"), list_loads);
 }
+
+// The account page's banner keeps how its line is written; a start-day change still on its way when its
+// user signs out writes nothing for the next account, and a language change then brings none of it back.
+TEST_F(SessionSwitchProgram, AProfileBannerOfTheFirstUserNeverShowsForTheNext)
+{
+    start({}, false);
+    window().request_login(qs(DemoData::username), qs(DemoData::password));
+    ASSERT_TRUE(wait_for([&] { return session().user_name() == QStringLiteral("demo"); }));
+    session().set_page(QStringLiteral("profiel"));
+    fake().hold_requests("/api/setCustomPeriod");
+    window().save_period_start_day(QStringLiteral("12"));
+    ASSERT_TRUE(fake().wait_for_held(1));
+    EXPECT_EQ(window().account()->profile_message(), QStringLiteral("Bezig…"));
+
+    window().request_logout();
+    ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("login"); }));
+    window().request_login(qs(DemoData::twofactor_username), qs(DemoData::twofactor_password));
+    ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("twofactor"); }));
+    window().verify_two_factor_code(qs(DemoData::twofactor_code));
+    ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("dashboard"); }));
+    session().set_page(QStringLiteral("profiel"));
+
+    fake().release_held();
+    ASSERT_TRUE(wait_until_tasks_done());
+    EXPECT_EQ(window().account()->profile_message(), QString());
+    window().change_language(1);
+    EXPECT_EQ(window().account()->profile_message(), QString());
+    EXPECT_NE(window().account()->period_start_day_text(), QStringLiteral("12"));
+}
