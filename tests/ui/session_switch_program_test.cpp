@@ -42,6 +42,19 @@ protected:
         }
         return wait_for([&] { return *posted_back == workers; });
     }
+
+    // Signs the shown user out and the two-factor demo account in, up to its dashboard.
+    bool sign_in_as_the_second_account()
+    {
+        window().request_logout();
+        if (!wait_for([&] { return session().screen() == QStringLiteral("login"); }))
+            return false;
+        window().request_login(qs(DemoData::twofactor_username), qs(DemoData::twofactor_password));
+        if (!wait_for([&] { return session().screen() == QStringLiteral("twofactor"); }))
+            return false;
+        window().verify_two_factor_code(qs(DemoData::twofactor_code));
+        return wait_for([&] { return session().screen() == QStringLiteral("dashboard"); });
+    }
 };
 
 } // namespace
@@ -61,12 +74,7 @@ TEST_F(SessionSwitchProgram, AnEntrySavedBeforeSignOutNeverReachesTheNextAccount
     ASSERT_TRUE(fake().wait_for_held(1));
 
     // Signing out revokes the first session's tokens, so the held save will be refused.
-    window().request_logout();
-    ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("login"); }));
-    window().request_login(qs(DemoData::twofactor_username), qs(DemoData::twofactor_password));
-    ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("twofactor"); }));
-    window().verify_two_factor_code(qs(DemoData::twofactor_code));
-    ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("dashboard"); }));
+    ASSERT_TRUE(sign_in_as_the_second_account());
     const tellura::SessionData second = stored_session();
     ASSERT_TRUE(second.access_token);
     const nlohmann::json second_entries = fake().state().transactions(second.user_id);
@@ -109,12 +117,7 @@ TEST_F(SessionSwitchProgram, AProfileBannerOfTheFirstUserNeverShowsForTheNext)
     ASSERT_TRUE(fake().wait_for_held(1));
     EXPECT_EQ(window().account()->profile_message(), QStringLiteral("Bezig…"));
 
-    window().request_logout();
-    ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("login"); }));
-    window().request_login(qs(DemoData::twofactor_username), qs(DemoData::twofactor_password));
-    ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("twofactor"); }));
-    window().verify_two_factor_code(qs(DemoData::twofactor_code));
-    ASSERT_TRUE(wait_for([&] { return session().screen() == QStringLiteral("dashboard"); }));
+    ASSERT_TRUE(sign_in_as_the_second_account());
     session().set_page(QStringLiteral("profiel"));
 
     fake().release_held();
